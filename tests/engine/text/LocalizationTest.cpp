@@ -1,0 +1,40 @@
+#include "engine/text/Localization.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine::Localization {
+
+TEST(Localization, ImportsQuotesCommasAndLineBreaks) {
+    ASSERT_TRUE(ImportCsv("\xEF\xBB\xBFKey,English\r\nplain,Hello\r\n\r\nrich,\"One, \"\"two\"\"\r\nthree\"\nshort"));
+    EXPECT_EQ(Translate("plain"), "Hello");
+    EXPECT_EQ(Translate("rich"), "One, \"two\"\nthree");
+    EXPECT_EQ(Translate("short"), "");
+    EXPECT_EQ(Translate("Key"), "");
+}
+
+TEST(Localization, OnlyASoundTableReplacesThePresentTerms) {
+    ASSERT_TRUE(ImportCsv("Key,English\nold,Old"));
+    for (const char* table :
+         {"", "Key,English\n", "Key\nold", "<html>\n<body>", "Key,English\nold,\"open", "Key,English\nold,\"a\"b"}) {
+        EXPECT_FALSE(ImportCsv(table)) << table;
+        EXPECT_EQ(Translate("old"), "Old") << table;
+    }
+    ASSERT_TRUE(ImportCsv("Key,English\nnew,New"));
+    EXPECT_EQ(Translate("old"), "");
+}
+
+TEST(Localization, AnUntranslatedTermFallsBackToTheFirstLanguage) {
+    ASSERT_TRUE(ImportCsv("Key,English,French\nyes,Yes,Oui\nno,No,"));
+    SetLanguage("French");
+    EXPECT_EQ(Translate("yes"), "Oui");
+    EXPECT_EQ(Translate("no"), "No");
+}
+
+TEST(Localization, AFormatWithBadBracesIsShownUnformatted) {
+    ASSERT_TRUE(ImportCsv("Key,English\ngood,{1} of {0}\nopen,{0 left\nbeyond,{2} left"));
+    EXPECT_EQ(Format("good", 5, "two"), "two of 5");
+    EXPECT_EQ(Format("open", 5), "{0 left");
+    EXPECT_EQ(Format("beyond", 5), "{2} left");
+}
+
+}  // namespace Engine::Localization
