@@ -1,0 +1,221 @@
+#include "engine/audio/Audio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include "engine/audio/Bank.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/Speaker.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Worker.h"
+
+namespace Engine::Audio {
+
+/// What an `EventInstance` points at.
+struct Slot {
+    uint32_t generation = 0;  ///< 0 while the slot is free.
+    EventDescription* event = nullptr;
+    Voice* voice = nullptr;
+    uint32_t voiceSerial = 0;
+    bool paused = false;
+    float direction = 0.5f;
+    float pressure = 50;
+    float drag = 0;
+    float low = 0;
+    float mid = 0;
+    float high = 0;
+
+    Voice* Sounding() const { return voice && voice->Serial() == voiceSerial && !voice->IsIdle() ? voice : nullptr; }
+};
+
+namespace {
+
+struct Parameter {
+    std::string_view name;
+    float Slot::*field;
+    float min;
+    float max;
+};
+
+constexpr Parameter PARAMETERS[] = {
+    {"direction", &Slot::direction, 0, 1}, {"pressure", &Slot::pressure, 0, 100}, {"isDrag", &Slot::drag, 0, 1},
+    {"Low", &Slot::low, -80, 10},          {"Mid", &Slot::mid, -80, 10},          {"High", &Slot::high, -80, 10},
+};
+
+constexpr float PAN_WIDTH = 0.8f;  // Sound in one ear only is tiring on headphones.
+constexpr float LIGHTEST_TOUCH_GAIN = 0.8f;
+constexpr float FIRMEST_TOUCH_GAIN = 1.2f;
+
+/// The members that run threads come last, so that they stop before what they read is destroyed.
+struct System {
+    std::vector<std::unique_ptr<Bank>> banks;
+    std::map<std::string, EventDescription*, std::less<>> events;
+    std::vector<Slot> slots;
+    double framesOwed = 0;
+    Mixer mixer;
+    Worker decoder;
+    std::unique_ptr<Speaker> speaker;
+};
+
+std::unique_ptr<System> running;
+uint32_t lastGeneration = 0;
+
+System& GetSystem() {
+    if (!running) running = std::make_unique<System>();
+    return *running;
+}
+
+float FromDecibels(float decibels) {
+    return decibels == 0 ? 1 : std::exp(decibels * (std::numbers::ln10_v<float> / 20));
+}
+
+VoiceLevels LevelsOf(const Slot& slot) {
+    const float swell = std::lerp(LIGHTEST_TOUCH_GAIN, FIRMEST_TOUCH_GAIN, slot.pressure / 100);
+    const float gain = FromDecibels(slot.event->gain) * swell * (slot.event->dragGated ? slot.drag : 1);
+    const float angle = (0.5f + (slot.direction - 0.5f) * PAN_WIDTH) * std::numbers::pi_v<float> / 2;
+    return {gain * std::cos(angle), gain * std::sin(angle), FromDecibels(slot.low), FromDecibels(slot.mid),
+            FromDecibels(slot.high)};
+}
+
+/// Never the same variant twice running.
+const Clip* PickVariant(EventDescription& event) {
+    const int count = int(event.variants.size());
+    event.lastVariant = (event.lastVariant + Random::Range(1, count)) % count;
+    return event.variants[event.lastVariant];
+}
+
+}  // namespace
+
+EventInstance EventInstance::Create(std::string_view path) {
+    System& system = GetSystem();
+    const auto event = system.events.find(path);
+    if (event == system.events.end()) return {};
+
+    EventInstance instance;
+    instance.index = uint32_t(std::ranges::find(system.slots, 0u, &Slot::generation) - system.slots.begin());
+    instance.generation = ++lastGeneration;
+    if (instance.index == system.slots.size()) system.slots.emplace_back();
+    system.slots[instance.index] = {.generation = instance.generation, .event = event->second};
+    return instance;
+}
+
+Slot* EventInstance::Find() const {
+    if (generation == 0 || !running || index >= running->slots.size()) return nullptr;
+    Slot& slot = running->slots[index];
+    return slot.generation == generation ? &slot : nullptr;
+}
+
+bool EventInstance::IsValid() const {
+    return Find() != nullptr;
+}
+
+PlaybackState EventInstance::GetPlaybackState() const {
+    const Slot* slot = Find();
+    return slot && slot->Sounding() ? PlaybackState::Playing : PlaybackState::Stopped;
+}
+
+void EventInstance::Start() const {
+    Slot* slot = Find();
+    if (!slot || slot->event->variants.empty()) return;
+    Stop(StopMode::Immediate);
+    slot->voice = running->mixer.FindIdleVoice();
+    if (!slot->voice) return;
+
+    EventDescription& event = *slot->event;
+    // Loops begin anywhere, or many fingers would play one sound in unison.
+    const Voice::Source source{.clip = PickVariant(event),
+                               .loop = event.loop,
+                               .pitch = std::exp2(Random::Range(-event.pitchJitter, event.pitchJitter) / 12),
+                               .startFraction = event.loop ? Random::Range(0.0f, 1.0f) : 0};
+    // A speaker plays the clip a moment late instead; sound mixed into memory must not depend on the decoder's pace.
+    if (!running->speaker) source.clip->decoded.wait(false);
+    slot->voice->Start(source, LevelsOf(*slot), slot->paused);
+    slot->voiceSerial = slot->voice->Serial();
+}
+
+void EventInstance::Stop(StopMode mode) const {
+    Slot* slot = Find();
+    if (!slot) return;
+    if (Voice* voice = slot->Sounding()) voice->FadeOut(mode == StopMode::Immediate ? 0 : slot->event->fadeOut);
+    slot->voice = nullptr;
+}
+
+void EventInstance::SetPaused(bool paused) const {
+    Slot* slot = Find();
+    if (!slot) return;
+    slot->paused = paused;
+    if (Voice* voice = slot->Sounding()) voice->SetPaused(paused);
+}
+
+void EventInstance::SetParameter(std::string_view name, float value) const {
+    Slot* slot = Find();
+    const auto* parameter = std::ranges::find(PARAMETERS, name, &Parameter::name);
+    if (!slot || parameter == std::end(PARAMETERS) || std::isnan(value)) return;
+    value = std::clamp(value, parameter->min, parameter->max);
+    if (std::exchange(slot->*parameter->field, value) == value) return;
+    if (Voice* voice = slot->Sounding()) voice->SetLevels(LevelsOf(*slot));
+}
+
+void EventInstance::Release() const {
+    Slot* slot = Find();
+    if (!slot) return;
+    if (slot->event->loop || slot->paused) Stop(StopMode::AllowFadeOut);
+    *slot = {};
+}
+
+Result<> LoadBank(std::string_view bytes) {
+    auto parsed = Bank::Parse(bytes);
+    if (!parsed) return Failure{parsed.Error()};
+    if (HasBankLoaded((*parsed)->name)) return {};
+
+    System& system = GetSystem();
+    Bank& bank = *system.banks.emplace_back(std::move(*parsed));
+    for (EventDescription& event : bank.events) system.events.emplace(event.path, &event);
+    system.decoder.Run([&bank] { bank.Decode(); });
+    return {};
+}
+
+bool HasBankLoaded(std::string_view name) {
+    return running && std::ranges::any_of(running->banks, [name](const auto& bank) { return bank->name == name; });
+}
+
+void OpenDevice() {
+    System& system = GetSystem();
+    if (system.speaker) return;
+    if (auto speaker = Speaker::Open(system.mixer)) {
+        system.speaker = std::move(*speaker);
+    } else {
+        Log::Warning("No sound: {}", speaker.Error());
+    }
+}
+
+void Shutdown() {
+    running.reset();
+}
+
+void SetSuspended(bool suspended) {
+    GetSystem().mixer.SetSuspended(suspended);
+}
+
+void Advance(float seconds) {
+    System& system = GetSystem();
+    if (system.speaker) return;
+    std::array<int16_t, 2048> buffer;
+    system.framesOwed += double(seconds) * SAMPLE_RATE;
+    while (system.framesOwed >= 0.5) {
+        const size_t frames = std::min(size_t(system.framesOwed + 0.5), buffer.size() / 2);
+        const std::span samples(buffer.data(), frames * 2);
+        system.mixer.Render(samples);
+        Mixed.Raise(samples);
+        system.framesOwed -= double(frames);
+    }
+}
+
+int VoiceCount() {
+    return running ? running->mixer.VoiceCount() : 0;
+}
+
+}  // namespace Engine::Audio

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "engine/core/Event.h"
+#include "engine/core/Result.h"
+
+/// Sound banks and the events in them. Main thread.
+namespace Engine::Audio {
+
+inline constexpr int SAMPLE_RATE = 48000;
+
+enum class PlaybackState { Stopped, Playing };
+enum class StopMode { AllowFadeOut, Immediate };
+
+/// A handle to one playable copy of an event. On an invalid handle every operation does nothing.
+class EventInstance {
+public:
+    /// Invalid when no loaded bank has the event.
+    static EventInstance Create(std::string_view path);
+
+    bool IsValid() const;
+    /// A paused instance is playing. One that is fading out is stopped, and can start again over its own tail.
+    PlaybackState GetPlaybackState() const;
+
+    void Start() const;
+    void Stop(StopMode mode) const;
+    void SetPaused(bool paused) const;
+    /// Kept from one start to the next: "direction" (0 left to 1 right), "pressure" (0 to 100), "isDrag" (0 to 1,
+    /// opens a gated event), "Low", "Mid" and "High" (dB). Any other name is ignored.
+    void SetParameter(std::string_view name, float value) const;
+    /// Invalidates the handle. A one-shot plays to its end and a loop fades out.
+    void Release() const;
+
+private:
+    struct Slot* Find() const;
+
+    uint32_t index = 0;
+    uint32_t generation = 0;
+};
+
+/// The bank's events exist from this call on, for the rest of the run; their samples are decoded in the background.
+/// Loading a bank a second time changes nothing.
+Result<> LoadBank(std::string_view bytes);
+bool HasBankLoaded(std::string_view name);
+
+/// Sends the mix to the speaker. Without this call, or without a speaker, `Advance` mixes into memory.
+void OpenDevice();
+/// Silences everything and forgets every bank and instance.
+void Shutdown();
+
+/// While suspended, loops wait in silence and one-shots are dropped.
+void SetSuspended(bool suspended);
+
+/// For the frame loop: without a device, mixes this much sound and hands it to `Mixed`.
+void Advance(float seconds);
+/// Left and right samples in turn.
+inline Event<std::span<const int16_t>> Mixed;
+
+/// Sounds that are playing or fading out.
+int VoiceCount();
+
+}  // namespace Engine::Audio

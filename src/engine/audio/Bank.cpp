@@ -1,0 +1,110 @@
+#include "engine/audio/Bank.h"
+
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+
+namespace Engine::Audio {
+namespace {
+
+constexpr std::string_view MAGIC = "VBNK";
+constexpr size_t HEADER_SIZE = 8;
+constexpr size_t MAX_CLIP_SAMPLES = SAMPLE_RATE * 120;
+
+size_t ReadLength(std::string_view bytes) {
+    size_t length = 0;
+    for (int i = 3; i >= 0; --i) length = length << 8 | uint8_t(bytes[i]);
+    return length;
+}
+
+size_t ReadFromMemory(void* target, size_t size, size_t count, void* source) {
+    auto& rest = *static_cast<std::string_view*>(source);
+    const size_t copied = rest.copy(static_cast<char*>(target), size * count);
+    rest.remove_prefix(copied);
+    return copied / size;
+}
+
+Result<std::vector<int16_t>> DecodeVorbis(std::string_view bytes) {
+    OggVorbis_File file;
+    if (ov_open_callbacks(&bytes, &file, nullptr, 0, {.read_func = ReadFromMemory}) != 0) {
+        return Failure{"it is not Ogg Vorbis"};
+    }
+    const std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> closer(&file, ov_clear);
+    const vorbis_info& format = *ov_info(&file, -1);
+    if (format.channels != 1 || format.rate != SAMPLE_RATE) return Failure{"it is not mono at 48 kHz"};
+
+    std::vector<int16_t> samples;
+    std::array<int16_t, 4096> chunk;
+    while (const long size = ov_read(&file, reinterpret_cast<char*>(chunk.data()), sizeof chunk,
+                                     std::endian::native == std::endian::big, sizeof(int16_t), 1, nullptr)) {
+        if (size < 0) return Failure{"it is damaged"};
+        if (samples.size() > MAX_CLIP_SAMPLES) return Failure{"it is too long"};
+        samples.insert(samples.end(), chunk.begin(), chunk.begin() + size / sizeof(int16_t));
+    }
+    samples.shrink_to_fit();
+    return samples;
+}
+
+EventDescription ReadEvent(const Json& json) {
+    return {.path = json.at("path"),
+            .loop = json.value("loop", false),
+            .dragGated = json.value("dragGated", false),
+            .gain = std::clamp(json.value("gain", 0.0f), -80.0f, 20.0f),
+            .pitchJitter = std::clamp(json.value("pitchJitter", 0.0f), 0.0f, 12.0f),
+            .fadeOut = std::clamp(json.value("fadeOut", 0.0f), 0.0f, 10.0f)};
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Bank>> Bank::Parse(std::string_view bytes) {
+    if (bytes.size() < HEADER_SIZE || !bytes.starts_with(MAGIC)) return Failure{"Not a sound bank"};
+    const size_t indexSize = ReadLength(bytes.substr(MAGIC.size()));
+    bytes.remove_prefix(HEADER_SIZE);
+    if (indexSize > bytes.size()) return Failure{"The sound bank is cut short"};
+    const auto index = ParseJson(bytes.substr(0, indexSize));
+    if (!index) return Failure{"The sound bank's index is damaged: " + index.Error()};
+
+    auto bank = std::make_unique<Bank>();
+    bank->payload = bytes.substr(indexSize);
+    try {
+        bank->name = index->at("name");
+        for (const Json& entry : index->at("events")) {
+            EventDescription& event = bank->events.emplace_back(ReadEvent(entry));
+            for (const Json& range : entry.at("clips")) {
+                Clip& clip = bank->clips.emplace_back();
+                clip.offset = range.at(0);
+                clip.size = range.at(1);
+                if (clip.offset > bank->payload.size() || clip.size > bank->payload.size() - clip.offset) {
+                    return Failure{"The sound bank is cut short"};
+                }
+                event.variants.push_back(&clip);
+            }
+        }
+    } catch (const Json::exception& error) {
+        return Failure{std::string("The sound bank's index is damaged: ") + error.what()};
+    }
+    return bank;
+}
+
+void Bank::Decode() {
+    for (Clip& clip : clips) {
+        if (auto samples = DecodeVorbis(std::string_view(payload).substr(clip.offset, clip.size))) {
+            clip.samples = std::move(*samples);
+        } else {
+            Log::Error("A clip of sound bank {} stays silent: {}", name, samples.Error());
+        }
+        clip.decoded = true;
+        clip.decoded.notify_all();
+    }
+    std::string().swap(payload);
+}
+
+}  // namespace Engine::Audio

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Result.h"
+
+namespace Engine::Audio {
+
+class Mixer;
+
+/// The audio device, which pulls from a mixer on a thread of its own for as long as this object lives.
+class Speaker {
+public:
+    static Result<std::unique_ptr<Speaker>> Open(Mixer& mixer);
+
+    explicit Speaker(uint32_t device) : device(device) {}
+    Speaker(const Speaker&) = delete;
+    Speaker& operator=(const Speaker&) = delete;
+    ~Speaker();
+
+private:
+    uint32_t device;
+};
+
+}  // namespace Engine::Audio
