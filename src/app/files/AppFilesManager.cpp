@@ -1,0 +1,127 @@
+#include "app/files/AppFilesManager.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "app/debug/AppDebugModes.h"
+#include "app/files/CryptoManager.h"
+#include "app/preferences/AppPlayerPrefs.h"
+#include "app/values/Extension.h"
+#include "platform/device/Device.h"
+#include "platform/storage/KeyValueStore.h"
+
+namespace Tessavo::ApplicationUtils {
+namespace {
+
+using Engine::Failure;
+using Engine::Log;
+using Platform::Device;
+namespace Files = Platform::Files;
+
+constexpr DebugTopic LOG{AppDebugModes::COMMON};
+
+std::string FileName(const std::string& path) {
+    return std::filesystem::path(path).filename();
+}
+
+std::string PasswordKey(const std::string& path) {
+    return "cryptodata:" + FileName(path);
+}
+
+/// Holds the password of the file on disk while a write is under way.
+std::string EarlierPasswordKey(const std::string& path) {
+    return "cryptodata-earlier:" + FileName(path);
+}
+
+/// The decimal text of the 32-bit FNV-1a hash.
+std::string PasswordFor(std::string_view text) {
+    uint32_t hash = 2166136261u;
+    for (const unsigned char byte : text) hash = (hash ^ byte) * 16777619u;
+    return std::to_string(int32_t(hash));
+}
+
+/// Likeliest first. Earlier versions of the app kept the password in the preferences.
+std::vector<std::string> StoredPasswords(const std::string& path) {
+    std::vector<std::string> passwords = {Device::secureStore->Get<std::string>(PasswordKey(path)).value_or(""),
+                                          Device::secureStore->Get<std::string>(EarlierPasswordKey(path)).value_or(""),
+                                          Device::preferences->Get<std::string>(PasswordKey(path)).value_or("")};
+    std::erase(passwords, "");
+    return passwords;
+}
+
+/// After a write that was cut short there are two candidates, and only the file can tell which is its own.
+Engine::Result<std::string> PasswordOfFileOnDisk(const std::string& path) {
+    const auto passwords = StoredPasswords(path);
+    if (passwords.empty() || !Files::Exists(path)) return std::string();
+    if (passwords.size() > 1) {
+        const auto bytes = Files::Read(path);
+        if (!bytes) return bytes;
+        for (const std::string& password : passwords) {
+            if (CryptoManager::DecryptString(*bytes, password)) return password;
+        }
+    }
+    return passwords.front();
+}
+
+Engine::Result<> WriteEnciphered(std::string_view text, const std::string& path) {
+    LOG("Encrypting file - {}", FileName(path));
+    if (!Extension::IsUtf8(text)) return Failure{"Only UTF-8 text can be kept in " + path};
+    const std::string password = PasswordFor(text);
+    const auto bytes = CryptoManager::EncryptString(text, password);
+    if (!bytes) return Failure{bytes.Error()};
+    const auto earlierPassword = PasswordOfFileOnDisk(path);
+    if (!earlierPassword) return Failure{earlierPassword.Error()};
+
+    Platform::KeyValueStore& store = *Device::secureStore;
+    if (!earlierPassword->empty() && *earlierPassword != password) store.Set(EarlierPasswordKey(path), *earlierPassword);
+    store.Set(PasswordKey(path), password);
+    if (auto saved = store.Save(); !saved) return saved;
+    if (auto replaced = Files::Replace(path, *bytes); !replaced) return replaced;
+    store.Delete(EarlierPasswordKey(path));
+    if (const auto saved = store.Save(); !saved) Log::Error("{}", saved.Error());  // The text itself is safe.
+    return {};
+}
+
+}  // namespace
+
+std::string AppFilesManager::GetPathForExternalFile(const std::string& relativePath) {
+    return std::filesystem::path(DataPath()) / relativePath;
+}
+
+Engine::Result<> AppFilesManager::WriteTextIntoFileWithProtection(std::string_view text, const std::string& filePath) {
+    auto written = AppConstants::DevelopmentMode() ? Files::Replace(filePath, text) : WriteEnciphered(text, filePath);
+    if (!written) Log::Error("{}", written.Error());
+    return written;
+}
+
+std::optional<std::string> AppFilesManager::ReadTextFromFileWithProtection(const std::string& filePath) {
+    auto bytes = Files::Read(filePath);
+    if (AppConstants::DevelopmentMode()) return bytes ? std::optional(std::move(*bytes)) : std::nullopt;
+
+    LOG("Descrypting file - {}", FileName(filePath));
+    if (!bytes) {
+        Log::Error("{}", bytes.Error());
+        return std::nullopt;
+    }
+    const auto passwords = StoredPasswords(filePath);
+    if (passwords.empty()) {
+        Log::Warning("Hash for file not found. File has been skipped - {}", FileName(filePath));
+        return std::nullopt;
+    }
+    for (const std::string& password : passwords) {
+        if (auto text = CryptoManager::DecryptString(*bytes, password)) return std::move(*text);
+    }
+    Log::Error("Cannot decipher {}", filePath);
+    return std::nullopt;
+}
+
+Engine::Result<> AppFilesManager::KeepAside(const std::string& filePath) {
+    const std::string aside = Files::UnusedName(filePath, "unreadable");
+    const auto passwords = StoredPasswords(filePath);
+    if (!passwords.empty()) Device::secureStore->Set(PasswordKey(aside), passwords[0]);
+    if (passwords.size() > 1) Device::secureStore->Set(EarlierPasswordKey(aside), passwords[1]);
+    if (auto saved = Device::secureStore->Save(); !saved) return saved;
+    return Files::Rename(filePath, aside);
+}
+
+}  // namespace Tessavo::ApplicationUtils

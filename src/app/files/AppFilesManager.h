@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Result.h"
+
+namespace Tessavo::ApplicationUtils {
+
+/// The app's folders, and its protected text files. Main thread.
+class AppFilesManager {
+public:
+    static constexpr const char* DATA_FOLDER_NAME = "network";
+
+    /// The folder of saved data.
+    static const std::string& RootPath() { return rootPath; }
+    static void SetRootPath(std::string path) { rootPath = std::move(path); }
+    /// The folder of everything that ships with the app.
+    static const std::string& AssetsPath() { return assetsPath; }
+    static void SetAssetsPath(std::string path) { assetsPath = std::move(path); }
+
+    static std::string DataPath() { return rootPath + '/' + DATA_FOLDER_NAME; }
+    static std::string DataPathForFile(const std::string& fileName) { return DataPath() + '/' + fileName; }
+    static std::string GetPathForExternalFile(const std::string& relativePath);
+    static std::string StreamingBundleDataPath() { return assetsPath + "/Bundles"; }
+
+    /// Whatever fails or dies on the way, a later read gives the old text or the new. A failure is also logged.
+    static Engine::Result<> WriteTextIntoFileWithProtection(std::string_view text, const std::string& filePath);
+    static std::optional<std::string> ReadTextFromFileWithProtection(const std::string& filePath);
+
+    /// Moves a file, with its passwords, to a name that no later write or call will use.
+    static Engine::Result<> KeepAside(const std::string& filePath);
+
+private:
+    static inline std::string rootPath;
+    static inline std::string assetsPath;
+};
+
+}  // namespace Tessavo::ApplicationUtils

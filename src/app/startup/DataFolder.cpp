@@ -1,0 +1,52 @@
+#include "app/startup/DataFolder.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "app/files/AppFilesManager.h"
+#include "app/preferences/AppPlayerPrefs.h"
+#include "platform/device/Device.h"
+#include "platform/storage/KeyValueStore.h"
+
+namespace Velmora {
+
+using namespace Tessavo::ApplicationUtils;
+using Platform::Device;
+using Platform::KeyValueStore;
+
+Engine::Result<std::unique_ptr<DataFolder>> DataFolder::Open(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    const std::string root = error ? path : std::filesystem::canonical(path, error).string();
+    // The folder itself carries the lock, so a read-only disk is no obstacle and a crash leaves nothing behind.
+    Platform::FileDescriptor lock(error ? -1 : open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!lock) {
+        if (!error) error = {errno, std::generic_category()};
+        return Engine::Failure{fmt::format("Cannot use the data folder {}: {}", path, error.message())};
+    }
+    if (flock(*lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        return Engine::Failure{fmt::format("The data folder {} is in use by another running Velmora", path)};
+    }
+    // A folder with the sticky bit is shared with other users and is not ours to close.
+    if (struct stat status {}; fstat(*lock, &status) == 0 && !(status.st_mode & S_ISVTX)) {
+        fchmod(*lock, status.st_mode & S_IRWXU);
+    }
+
+    AppFilesManager::SetRootPath(root);
+    Device::preferences = std::make_shared<KeyValueStore>(root + "/prefs.json");
+    Device::secureStore = std::make_shared<KeyValueStore>(root + "/keys.json", Platform::Files::Access::OwnerOnly);
+    AppPlayerPrefs::ClearCaches();
+    return std::make_unique<DataFolder>(std::move(lock));
+}
+
+DataFolder::~DataFolder() {
+    AppPlayerPrefs::Save();
+    Device::preferences = std::make_shared<KeyValueStore>();
+    Device::secureStore = std::make_shared<KeyValueStore>();
+}
+
+}  // namespace Velmora

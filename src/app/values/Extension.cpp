@@ -1,0 +1,57 @@
+#include "app/values/Extension.h"
+
+#include <clocale>
+#include <cwctype>
+#include <locale>
+
+namespace Tessavo::ApplicationUtils::Extension {
+namespace {
+
+std::optional<std::u32string> Decode(std::string_view text) {
+    using Codec = std::codecvt<char32_t, char8_t, std::mbstate_t>;
+    const auto* first = reinterpret_cast<const char8_t*>(text.data());
+    const char8_t* last = first + text.size();
+    std::u32string decoded(text.size(), U'\0');
+    std::mbstate_t state{};
+    const char8_t* read = first;
+    char32_t* written = decoded.data();
+    std::use_facet<Codec>(std::locale::classic()).in(state, first, last, read, written, written + text.size(), written);
+    if (read != last) return std::nullopt;
+    decoded.resize(size_t(written - decoded.data()));
+    return decoded;
+}
+
+std::u32string Fold(std::string_view text, locale_t rules) {
+    std::u32string folded = Decode(text).value_or(std::u32string(text.begin(), text.end()));
+    for (char32_t& letter : folded) letter = char32_t(rules ? towlower_l(letter, rules) : towlower(letter));
+    return folded;
+}
+
+locale_t InvariantRules() {
+    static const locale_t rules = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    return rules;
+}
+
+}  // namespace
+
+bool IsUtf8(std::string_view text) {
+    return Decode(text).has_value();
+}
+
+std::string ToLower(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower) letter = std::tolower(letter, std::locale::classic());
+    return lower;
+}
+
+bool ContainsAnyCase(std::string_view haystack, std::string_view needle) {
+    static const locale_t usersRules = newlocale(LC_CTYPE_MASK, "", nullptr);
+    const locale_t rules = usersRules ? usersRules : InvariantRules();
+    return Fold(haystack, rules).find(Fold(needle, rules)) != std::u32string::npos;
+}
+
+bool ContainsAnyCaseInvariant(std::string_view haystack, std::string_view needle) {
+    return Fold(haystack, InvariantRules()).find(Fold(needle, InvariantRules())) != std::u32string::npos;
+}
+
+}  // namespace Tessavo::ApplicationUtils::Extension

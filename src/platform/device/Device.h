@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+class INotificationScheduler;
+class IOpener;
+class IReachability;
+class IVibration;
+class KeyValueStore;
+
+/// What the device's parts are made from. An empty text means that the device lacks the thing.
+struct DeviceConfig {
+    std::string opener;
+    std::string scheduler;
+    std::string picturesDir;
+    std::string contactsDir;
+    std::optional<int> simState;
+    std::vector<std::string> ownFolders;  ///< The files that the opener may be given lie in these.
+    std::string contentUrl;
+    bool usesRealNetworkState = false;
+};
+
+/// The one way to the device. Tests and the driver may replace any member. Until `Connect`, the members touch nothing
+/// outside the process and the network reads as reachable. Main thread.
+struct Device {
+    static DeviceConfig config;
+
+    static std::shared_ptr<KeyValueStore> preferences;
+    static std::shared_ptr<KeyValueStore> secureStore;
+    static std::shared_ptr<IOpener> opener;
+    static std::shared_ptr<IReachability> reachability;
+    static std::shared_ptr<IVibration> vibration;
+    /// Empty until `Connect`.
+    static std::shared_ptr<INotificationScheduler> notifications;
+
+    /// Gives each member its Linux form. The two stores belong to the data folder and are left alone.
+    static void Connect(DeviceConfig config);
+    /// Lets queued work finish, and joins the members' threads.
+    static void Disconnect();
+};
+
+}  // namespace Platform

@@ -1,0 +1,80 @@
+#include "platform/storage/Files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/storage/FileDescriptor.h"
+
+namespace Platform::Files {
+namespace {
+
+Engine::Failure SystemFailure(std::string_view action, const std::string& path) {
+    return {fmt::format("Cannot {} {}: {}", action, path, std::generic_category().message(errno))};
+}
+
+Engine::Result<> WriteAndFlush(const std::string& path, std::string_view bytes, Access access) {
+    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0644;
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
+    if (!file) return SystemFailure("create", path);
+    while (!bytes.empty()) {
+        const ssize_t written = write(*file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return SystemFailure("write", path);
+        if (written > 0) bytes.remove_prefix(size_t(written));
+    }
+    if (fsync(*file) != 0) return SystemFailure("flush", path);
+    return {};
+}
+
+}  // namespace
+
+bool Exists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+Engine::Result<std::string> Read(const std::string& path) {
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file) return SystemFailure("open", path);
+    std::string bytes;
+    char chunk[1 << 16];
+    while (const ssize_t count = read(*file, chunk, sizeof chunk)) {
+        if (count < 0 && errno != EINTR) return SystemFailure("read", path);
+        if (count > 0) bytes.append(chunk, size_t(count));
+    }
+    return bytes;
+}
+
+Engine::Result<> Replace(const std::string& path, std::string_view bytes, Access access) {
+    std::error_code reportedByTheWrite;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), reportedByTheWrite);
+    const std::string draft = path + ".tmp";
+    Engine::Result<> result = WriteAndFlush(draft, bytes, access);
+    if (result) result = Rename(draft, path);
+    if (!result) unlink(draft.c_str());
+    return result;
+}
+
+Engine::Result<> Rename(const std::string& from, const std::string& to) {
+    if (rename(from.c_str(), to.c_str()) != 0) return SystemFailure("replace", to);
+    // Keeps renames in their order across a power cut. The file is in place whatever comes of it.
+    const FileDescriptor folder(open(std::filesystem::path(to).parent_path().c_str(), O_RDONLY | O_CLOEXEC));
+    if (folder) fsync(*folder);
+    return {};
+}
+
+std::string UnusedName(const std::string& path, std::string_view label) {
+    for (int number = 1;; ++number) {
+        std::string candidate = fmt::format("{}.{}-{}", path, label, number);
+        if (!Exists(candidate)) return candidate;
+    }
+}
+
+bool IsPlainName(std::string_view name) {
+    const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; };
+    return !name.empty() && name.find("..") == name.npos && std::ranges::none_of(name, isForbidden);
+}
+
+}  // namespace Platform::Files

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "platform/storage/Files.h"
+
+namespace Platform {
+
+/// A flat store of small values, kept as one JSON object. Main thread.
+class KeyValueStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    /// A store in memory only.
+    KeyValueStore() = default;
+    /// Reads the file. A damaged one is kept aside under another name, and the store starts empty.
+    explicit KeyValueStore(std::string path, Files::Access access = Files::Access::Default);
+
+    bool Has(const std::string& key) const { return values.contains(key); }
+
+    /// None when the key is missing or holds another type.
+    template <class T>
+    std::optional<T> Get(const std::string& key) const {
+        const auto found = values.find(key);
+        if (found == values.end() || !std::holds_alternative<T>(found->second)) return std::nullopt;
+        return std::get<T>(found->second);
+    }
+
+    void Set(const std::string& key, Value value);
+    void Delete(const std::string& key);
+    void DeleteAll();
+
+    /// Writes the changes made so far. After a failure they stay in memory for the next try.
+    Engine::Result<> Save();
+
+private:
+    Engine::Result<> Load();
+    Engine::Result<> KeepDamagedFileAside();
+
+    std::string path;
+    Files::Access access = Files::Access::Default;
+    std::map<std::string, Value> values;
+    bool hasChanges = false;
+    bool isFileDamaged = false;
+};
+
+}  // namespace Platform
