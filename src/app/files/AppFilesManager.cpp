@@ -73,7 +73,8 @@ Engine::Result<> WriteEnciphered(std::string_view text, const std::string& path)
     if (!earlierPassword) return Failure{earlierPassword.Error()};
 
     Platform::KeyValueStore& store = *Device::secureStore;
-    if (!earlierPassword->empty() && *earlierPassword != password) store.Set(EarlierPasswordKey(path), *earlierPassword);
+    if (!earlierPassword->empty() && *earlierPassword != password)
+        store.Set(EarlierPasswordKey(path), *earlierPassword);
     store.Set(PasswordKey(path), password);
     if (auto saved = store.Save(); !saved) return saved;
     if (auto replaced = Files::Replace(path, *bytes); !replaced) return replaced;

@@ -32,22 +32,40 @@ public:
     static void SetIsTapticEnabled(bool value) { Prefs::SetBool(GamePrefs::IS_TAPTIC_ENABLED, value); }
 
     static bool IsWhisperAlertPopupShowed() { return Prefs::GetBool(GamePrefs::IS_WHISPER_ALERT_POPUP_SHOWED); }
-    static void SetIsWhisperAlertPopupShowed(bool value) { Prefs::SetBool(GamePrefs::IS_WHISPER_ALERT_POPUP_SHOWED, value); }
+    static void SetIsWhisperAlertPopupShowed(bool value) {
+        Prefs::SetBool(GamePrefs::IS_WHISPER_ALERT_POPUP_SHOWED, value);
+    }
 
     static bool IsFingerOnBoardingCompleted() { return Prefs::GetBool(GamePrefs::IS_FINGER_ONBOARDING_COMPLETED); }
-    static void SetIsFingerOnBoardingCompleted(bool value) { Prefs::SetBool(GamePrefs::IS_FINGER_ONBOARDING_COMPLETED, value); }
+    static void SetIsFingerOnBoardingCompleted(bool value) {
+        Prefs::SetBool(GamePrefs::IS_FINGER_ONBOARDING_COMPLETED, value);
+    }
 
-    static bool IsFingerSlimeCreationCompleted() { return Prefs::GetBool(GamePrefs::IS_FINGER_SLIME_CREATION_COMPLETED); }
-    static void SetIsFingerSlimeCreationCompleted(bool value) { Prefs::SetBool(GamePrefs::IS_FINGER_SLIME_CREATION_COMPLETED, value); }
+    static bool IsFingerSlimeCreationCompleted() {
+        return Prefs::GetBool(GamePrefs::IS_FINGER_SLIME_CREATION_COMPLETED);
+    }
+    static void SetIsFingerSlimeCreationCompleted(bool value) {
+        Prefs::SetBool(GamePrefs::IS_FINGER_SLIME_CREATION_COMPLETED, value);
+    }
 
-    static bool IsCreateSlimeImageHintShowed() { return Prefs::GetBool(GamePrefs::IS_CREATE_TRIGGER_IMAGE_HINT_SHOWED); }
-    static void SetIsCreateSlimeImageHintShowed(bool value) { Prefs::SetBool(GamePrefs::IS_CREATE_TRIGGER_IMAGE_HINT_SHOWED, value); }
+    static bool IsCreateSlimeImageHintShowed() {
+        return Prefs::GetBool(GamePrefs::IS_CREATE_TRIGGER_IMAGE_HINT_SHOWED);
+    }
+    static void SetIsCreateSlimeImageHintShowed(bool value) {
+        Prefs::SetBool(GamePrefs::IS_CREATE_TRIGGER_IMAGE_HINT_SHOWED, value);
+    }
 
-    static bool IsCreateTriggerButtonScalerActivated() { return Prefs::GetBool(GamePrefs::IS_CREATE_TRIGGER_BUTTON_SCALER_ACTIVATED); }
-    static void SetIsCreateTriggerButtonScalerActivated(bool value) { Prefs::SetBool(GamePrefs::IS_CREATE_TRIGGER_BUTTON_SCALER_ACTIVATED, value); }
+    static bool IsCreateTriggerButtonScalerActivated() {
+        return Prefs::GetBool(GamePrefs::IS_CREATE_TRIGGER_BUTTON_SCALER_ACTIVATED);
+    }
+    static void SetIsCreateTriggerButtonScalerActivated(bool value) {
+        Prefs::SetBool(GamePrefs::IS_CREATE_TRIGGER_BUTTON_SCALER_ACTIVATED, value);
+    }
 
     static bool IsOnBoardingCompleted() { return Prefs::GetBool(GamePrefs::Is_SCREENS_ONBOARDING_COMPLETED); }
-    static void SetIsOnBoardingCompleted(bool value) { Prefs::SetBool(GamePrefs::Is_SCREENS_ONBOARDING_COMPLETED, value); }
+    static void SetIsOnBoardingCompleted(bool value) {
+        Prefs::SetBool(GamePrefs::Is_SCREENS_ONBOARDING_COMPLETED, value);
+    }
 
     static bool IsRateAppDialogShowed() { return Prefs::GetBool(GamePrefs::IS_RATE_APP_DIALOG_SHOWED); }
     static void SetIsRateAppDialogShowed(bool value) { Prefs::SetBool(GamePrefs::IS_RATE_APP_DIALOG_SHOWED, value); }
@@ -56,19 +74,35 @@ public:
     static void SetSessionsCount(int value) { Prefs::SetInt(GamePrefs::SESSIONS_COUNT, value); }
 
     static int RateAppDialogShowedCount() { return Prefs::GetInt(GamePrefs::RATE_APP_DIALOG_SHOWED_COUNT); }
-    static void SetRateAppDialogShowedCount(int value) { Prefs::SetInt(GamePrefs::RATE_APP_DIALOG_SHOWED_COUNT, value); }
+    static void SetRateAppDialogShowedCount(int value) {
+        Prefs::SetInt(GamePrefs::RATE_APP_DIALOG_SHOWED_COUNT, value);
+    }
 
-    static int RateAppDialogUserRespondSuccessCount() { return Prefs::GetInt(GamePrefs::RATE_APP_DIALOG_USER_RESPOND_SUCCESS_COUNT); }
-    static void SetRateAppDialogUserRespondSuccessCount(int value) { Prefs::SetInt(GamePrefs::RATE_APP_DIALOG_USER_RESPOND_SUCCESS_COUNT, value); }
+    static int RateAppDialogUserRespondSuccessCount() {
+        return Prefs::GetInt(GamePrefs::RATE_APP_DIALOG_USER_RESPOND_SUCCESS_COUNT);
+    }
+    static void SetRateAppDialogUserRespondSuccessCount(int value) {
+        Prefs::SetInt(GamePrefs::RATE_APP_DIALOG_USER_RESPOND_SUCCESS_COUNT, value);
+    }
 
-    static int RateAppDialogUserRespondUnsuccessCount() { return Prefs::GetInt(GamePrefs::RATE_APP_DIALOG_USER_RESPOND_UNSUCCESS_COUNT); }
-    static void SetRateAppDialogUserRespondUnsuccessCount(int value) { Prefs::SetInt(GamePrefs::RATE_APP_DIALOG_USER_RESPOND_UNSUCCESS_COUNT, value); }
+    static int RateAppDialogUserRespondUnsuccessCount() {
+        return Prefs::GetInt(GamePrefs::RATE_APP_DIALOG_USER_RESPOND_UNSUCCESS_COUNT);
+    }
+    static void SetRateAppDialogUserRespondUnsuccessCount(int value) {
+        Prefs::SetInt(GamePrefs::RATE_APP_DIALOG_USER_RESPOND_UNSUCCESS_COUNT, value);
+    }
 
     static int MaterialsCountSinceSecondSessionStart() { return Prefs::GetInt(GamePrefs::COUNT_MATERIALS_SWITCHED); }
-    static void SetMaterialsCountSinceSecondSessionStart(int value) { Prefs::SetInt(GamePrefs::COUNT_MATERIALS_SWITCHED, value); }
+    static void SetMaterialsCountSinceSecondSessionStart(int value) {
+        Prefs::SetInt(GamePrefs::COUNT_MATERIALS_SWITCHED, value);
+    }
 
-    static int CrossPromoQuilletPhotoTriggerUsedCount() { return Prefs::GetInt(GamePrefs::CROSSPROMO_QUILLET_PHOTO_TRIGGER_USED_COUNT); }
-    static void SetCrossPromoQuilletPhotoTriggerUsedCount(int value) { Prefs::SetInt(GamePrefs::CROSSPROMO_QUILLET_PHOTO_TRIGGER_USED_COUNT, value); }
+    static int CrossPromoQuilletPhotoTriggerUsedCount() {
+        return Prefs::GetInt(GamePrefs::CROSSPROMO_QUILLET_PHOTO_TRIGGER_USED_COUNT);
+    }
+    static void SetCrossPromoQuilletPhotoTriggerUsedCount(int value) {
+        Prefs::SetInt(GamePrefs::CROSSPROMO_QUILLET_PHOTO_TRIGGER_USED_COUNT, value);
+    }
 
     static int CountCreatedSlimesAll() { return Prefs::GetInt(GamePrefs::COUNT_CREATED_SLIMES_ALL); }
     static void SetCountCreatedSlimesAll(int value) { Prefs::SetInt(GamePrefs::COUNT_CREATED_SLIMES_ALL, value); }

@@ -14,7 +14,7 @@ namespace Tessavo::ApplicationUtils {
 class SchedulerTask {
 public:
     /// Tells one method of an object from another.
-    using MethodId = std::array<std::byte, sizeof(void(Engine::Tracked::*)())>;
+    using MethodId = std::array<std::byte, sizeof(void (Engine::Tracked::*)())>;
 
     Engine::Callback<> Method;  ///< Its owner is the task's target.
     std::optional<MethodId> methodId;

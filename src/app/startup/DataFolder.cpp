@@ -32,7 +32,7 @@ Engine::Result<std::unique_ptr<DataFolder>> DataFolder::Open(const std::string& 
         return Engine::Failure{fmt::format("The data folder {} is in use by another running Velmora", path)};
     }
     // A folder with the sticky bit is shared with other users and is not ours to close.
-    if (struct stat status {}; fstat(*lock, &status) == 0 && !(status.st_mode & S_ISVTX)) {
+    if (struct stat status{}; fstat(*lock, &status) == 0 && !(status.st_mode & S_ISVTX)) {
         fchmod(*lock, status.st_mode & S_IRWXU);
     }
 

@@ -59,7 +59,8 @@ Engine::Result<> CheckTypes(const Json& overlay, const Json& defaults, const std
 Engine::Result<> CheckValues() {
     using Settings = DeploymentSettings;
     const std::string provider = Settings::Text("storage.provider");
-    if (provider != "Firebase" && provider != "AWS") return Failure{R"("storage.provider" must be "Firebase" or "AWS")"};
+    if (provider != "Firebase" && provider != "AWS")
+        return Failure{R"("storage.provider" must be "Firebase" or "AWS")"};
     for (const std::string_view key : {"storage.url", "analytics.url"}) {
         const std::string url = Settings::Text(key);
         const bool isFile = key == "storage.url" && url.starts_with("file:");
@@ -75,7 +76,8 @@ Engine::Result<> CheckValues() {
 
 }  // namespace
 
-Engine::Result<> DeploymentSettings::Load(const std::string& shippedFile, const std::vector<std::string>& overlayFiles) {
+Engine::Result<> DeploymentSettings::Load(const std::string& shippedFile,
+                                          const std::vector<std::string>& overlayFiles) {
     auto defaults = ReadObject(shippedFile);
     if (!defaults) return Failure{defaults.Error()};
     shipped = std::move(*defaults);

@@ -26,11 +26,13 @@ std::variant<Options, int> Options::Parse(int argc, const char* const* argv, Pro
                                           const std::string& version) {
     const bool isDriver = program == Program::Driver;
     Options options{.isolated = isDriver};
-    CLI::App parser(isDriver ? "Runs Velmora with no display, by commands on standard input." : "Relaxing sensory toys.",
-                    isDriver ? "velmora-drive" : "velmora");
+    CLI::App parser(
+        isDriver ? "Runs Velmora with no display, by commands on standard input." : "Relaxing sensory toys.",
+        isDriver ? "velmora-drive" : "velmora");
     parser.set_version_flag("--version", "Velmora " + version, "Print the version and exit");
     parser.add_option("--data-dir", options.dataDir, "Keep saved data in this folder")->type_name("DIR");
-    parser.add_option("--settings", options.settingsFile, "Overlay the settings with this JSON file")->type_name("FILE");
+    parser.add_option("--settings", options.settingsFile, "Overlay the settings with this JSON file")
+        ->type_name("FILE");
     const auto setSize = [&](const std::string& text) { options.size = ParseSize(text); };
     parser.add_option_function<std::string>("--size", setSize, "The window's size in pixels")->type_name("WxH");
     auto* dev = parser.add_flag("--dev", options.dev, "Development mode: plain files, a log, the developer menu");

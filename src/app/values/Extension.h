@@ -52,7 +52,8 @@ auto MoveSection(const Source& source, int insertionPoint, int startIndex, int e
     std::vector<int> order;
     for (int index = 0; index <= length; ++index) {
         if (index == insertionPoint) {
-            for (int moved = std::max(startIndex, 0); moved < std::min(endIndex, length); ++moved) order.push_back(moved);
+            for (int moved = std::max(startIndex, 0); moved < std::min(endIndex, length); ++moved)
+                order.push_back(moved);
         }
         if (index < length && (index < startIndex || index >= endIndex)) order.push_back(index);
     }

@@ -48,7 +48,8 @@ void Configure(Transfer& transfer, curl_slist* jsonHeaders) {
     const Request& request = transfer.request;
     CURL* easy = transfer.easy;
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, request.method == Method::PostJson ? "http,https" : "http,https,file");
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR,
+                     request.method == Method::PostJson ? "http,https" : "http,https,file");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https") ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
