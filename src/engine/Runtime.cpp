@@ -1,0 +1,176 @@
+#include "engine/Runtime.h"
+
+#include <SDL.h>
+
+#include <random>
+#include <thread>
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Screen.h"
+#include "engine/input/detail/InputEvents.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Gui.h"
+#include "engine/render/SceneFade.h"
+#include "engine/render/detail/Gl.h"
+#include "engine/render/detail/Window.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/detail/ComponentLoop.h"
+#include "engine/tween/Tween.h"
+
+namespace Engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int HIDDEN_FRAME_MILLISECONDS = 250;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void ApplySleepTimeout() {
+    const bool maySleep = Application::sleepTimeout != Application::NEVER_SLEEP || Application::IsPaused();
+    if (maySleep != bool(SDL_IsScreenSaverEnabled())) maySleep ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Runtime>> Runtime::Create(const Options& options) {
+    auto window = Window::Open(options);
+    if (!window) return Failure{window.Error()};
+    auto runtime = std::make_unique<Runtime>(std::move(*window));
+    Random::Seed(options.seed ? *options.seed : std::random_device()());
+    if (!options.assetsFolder.empty()) {
+        if (const auto opened = Resources::Open(options.assetsFolder); !opened) return Failure{opened.Error()};
+    }
+    return runtime;
+}
+
+Runtime::Runtime(std::unique_ptr<Window> openedWindow) : window(std::move(openedWindow)) {
+    Application::Reset();
+    Time::Reset();
+    Screen::AdoptWindowAspect();
+    if (window->IsReal()) Audio::OpenDevice();
+}
+
+Runtime::~Runtime() {
+    Application::SetFocus(false);
+    Application::Quitting.Raise();
+    Scenes::CloseAll();
+    Bundle::StopLoading();
+    MainThread::Drain();
+    Routines::Reset();
+    Tween::Reset();
+    SceneFade::Reset();
+    Gui::Reset();
+    Input::Reset();
+    Resources::Close();
+    Audio::Shutdown();
+}
+
+void Runtime::Run() {
+    auto previous = Clock::now();
+    auto due = previous;
+    while (!Application::IsQuitRequested()) {
+        const auto now = Clock::now();
+        Frame(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+        ApplySleepTimeout();
+        if (Application::IsPaused()) {
+            SDL_WaitEventTimeout(nullptr, HIDDEN_FRAME_MILLISECONDS);
+        } else {
+            const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Application::targetFrameRate;
+            due = std::max(due + period, Clock::now() - period / 4);  // A late frame is not made up for.
+            std::this_thread::sleep_until(due);
+        }
+    }
+}
+
+void Runtime::Frame(float seconds) {
+    const auto start = Clock::now();
+    if (!std::exchange(started, true)) {
+        Scenes::ApplyChanges();
+        Application::SetFocus(true);
+    }
+    Time::Advance(seconds);
+    HandleSystemEvents();
+    MainThread::Drain();
+    Simulate();
+    SceneFade::Advance(seconds);
+
+    const bool visible = !Application::IsPaused() && Graphics::IsAvailable();
+    const auto drawStart = Clock::now();
+    if (visible) Draw();
+    cost.draw = MillisecondsSince(drawStart);
+
+    Routines::Resume(Wait::Phase::EndOfFrame);
+    ComponentLoop::DestroyDoomed();
+    if (visible) {
+        const auto presentStart = Clock::now();
+        if (Scenes::IsChanging()) SceneFade::KeepPicture();
+        window->Present();
+        cost.draw += MillisecondsSince(presentStart);
+    }
+    if (Scenes::IsChanging()) Screen::AdoptWindowAspect();
+    Scenes::ApplyChanges();
+    cost.update = MillisecondsSince(start) - cost.draw;
+    Audio::Advance(seconds);
+}
+
+void Runtime::Simulate() {
+    ComponentLoop::StartNew();
+    for (unsimulatedSeconds += Time::Delta(); unsimulatedSeconds >= Time::FIXED_DELTA;) {
+        unsimulatedSeconds -= Time::FIXED_DELTA;
+        ComponentLoop::FixedUpdate();
+    }
+    ComponentLoop::Update();
+    Scenes::Tick();
+    Routines::Resume(Wait::Phase::Update);
+    Tween::UpdateAll(Time::Delta());
+    ComponentLoop::LateUpdate();
+}
+
+void Runtime::SetFillsScreen(bool fills) {
+    Gl::SetFillsScreen(fills);
+}
+
+void Runtime::Draw() {
+    Gl::BeginScreen();
+    Camera::RenderAll();
+    SceneFade::Draw();
+    Gui::Draw();
+}
+
+void Runtime::HandleSystemEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) HandleSystemEvent(event);
+    Input::BeginFrame();
+}
+
+void Runtime::HandleSystemEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) Application::Quit();
+    if (event.type == SDL_APP_LOWMEMORY) Application::LowMemory.Raise();
+    if (event.type != SDL_WINDOWEVENT) return Input::Handle(event, window->PixelsPerPoint());
+
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: window->Measure(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocus(false); break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            Input::CancelPresses();
+            Application::SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: Application::SetPaused(false); break;
+    }
+    Audio::SetSuspended(Application::IsPaused());
+}
+
+}  // namespace Engine

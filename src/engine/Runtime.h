@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Result.h"
+
+union SDL_Event;
+
+namespace Engine {
+
+class Window;
+
+/// The engine for one run: the window and the frame loop. Only one exists at a time.
+/// After making it, open the app's context and load a scene. Destroying it takes everything down in order.
+class Runtime {
+public:
+    enum class Display {
+        Window,
+        Offscreen,  ///< Draws as a window would, for the driver.
+        None        ///< No GL at all, for tests of behaviour.
+    };
+
+    struct Options {
+        Display display = Display::Window;
+        std::optional<glm::ivec2> size;  ///< By default 540 x 960, or less where the desktop is lower.
+        std::optional<uint64_t> seed;    ///< By default, another on every run.
+        std::string assetsFolder;        ///< Empty for no resources.
+    };
+
+    /// Milliseconds of real time that the last frame took.
+    struct FrameCost {
+        double update = 0;
+        double draw = 0;
+    };
+
+    static Result<std::unique_ptr<Runtime>> Create(const Options& options);
+    explicit Runtime(std::unique_ptr<Window> window);
+    ~Runtime();
+
+    /// Runs frames in real time until the app is asked to quit.
+    void Run();
+    /// One frame, which comes this many seconds after the last.
+    void Frame(float seconds);
+    const FrameCost& LastFrameCost() const { return cost; }
+
+    /// While off, frames do all their work but leave the screen's pixels alone, which is far quicker with no GPU.
+    void SetFillsScreen(bool fills);
+    /// Draws the present state again, without advancing it.
+    void Draw();
+
+private:
+    void HandleSystemEvents();
+    void HandleSystemEvent(const SDL_Event& event);
+    void Simulate();
+
+    std::unique_ptr<Window> window;
+    float unsimulatedSeconds = 0;
+    bool started = false;
+    FrameCost cost;
+};
+
+}  // namespace Engine

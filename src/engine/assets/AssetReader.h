@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+/// What a type's `Read` is given. It may run on any thread, and may read the fields with the JSON library's checked
+/// accessors: a wrong type or a missing member fails the object.
+class AssetReader {
+public:
+    AssetReader(Bundle& bundle, const std::string& name, const Json& fields)
+        : bundle(bundle), name(name), fields(fields) {}
+
+    const std::string& Name() const { return name; }
+    const Json& Fields() const { return fields; }
+
+    /// Another object of this bundle, or else a resource. An empty name gives null; a missing object fails this one.
+    template <class T>
+    std::shared_ptr<T> Load(const std::string& other) {
+        if (other.empty()) return nullptr;
+        Bundle* holder = bundle.Contains(other) ? &bundle : Resources::HolderOf(other);
+        auto object = holder ? holder->Load<T>(other) : nullptr;
+        if (!object) Fail(fmt::format("it needs the {} {}", T::TYPE, other));
+        return object;
+    }
+
+    /// Decodes a resource of any of the engine's types now, so that it is at hand later.
+    void Preload(const std::string& resource);
+
+    /// A file of the bundle. A missing or damaged one is empty, and fails the object.
+    std::string File(const std::string& file);
+
+    /// Up to four numbers from the member `key` of `object`; those that it lacks come from `fallback`.
+    static Vec4 Vector(const Json& object, const std::string& key, Vec4 fallback);
+
+    /// Discards whatever `Read` returns. The first reason is the one logged.
+    std::nullptr_t Fail(std::string reason);
+    const std::string& Error() const { return error; }
+
+private:
+    Bundle& bundle;
+    const std::string& name;
+    const Json& fields;
+    std::string error;
+};
+
+}  // namespace Engine

@@ -1,0 +1,156 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace Engine {
+namespace {
+
+using namespace std::string_view_literals;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int MAX_SIDE = 16384;
+constexpr int64_t MAX_PIXELS = 110'000'000;
+
+/// Bytes past the end read as zero.
+int64_t Number(std::string_view file, size_t at, int length, bool bigEndian) {
+    int64_t value = 0;
+    for (int i = 0; i < length; ++i) {
+        const size_t index = at + (bigEndian ? i : length - 1 - i);
+        value = value << 8 | (index < file.size() ? uint8_t(file[index]) : 0);
+    }
+    return value;
+}
+
+struct Claim {
+    int64_t width;
+    int64_t height;
+};
+
+std::optional<Claim> MeasurePng(std::string_view file) {
+    if (file.rfind("IEND") == file.npos) return {};
+    return Claim{Number(file, 16, 4, true), Number(file, 20, 4, true)};
+}
+
+/// The decoder would quietly pad a JPEG that is cut short, so its end marker is looked for here.
+std::optional<Claim> MeasureJpeg(std::string_view file) {
+    constexpr int START_OF_SCAN = 0xDA;
+    std::optional<Claim> claim;
+    for (size_t at = 2; Number(file, at, 1, true) == 0xFF;) {
+        const auto marker = Number(file, at + 1, 1, true);
+        if (marker == START_OF_SCAN) return file.find("\xFF\xD9", at) != file.npos ? claim : std::nullopt;
+        const bool startsFrame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startsFrame && !claim) claim = {Number(file, at + 7, 2, true), Number(file, at + 5, 2, true)};
+        at += marker == 0xFF ? 1 : 2 + Number(file, at + 2, 2, true);
+    }
+    return {};
+}
+
+std::optional<Claim> MeasureWebp(std::string_view file) {
+    constexpr int SIDE_BITS = 0x3FFF;
+    if (Number(file, 4, 4, false) + 8 > int64_t(file.size())) return {};
+    const std::string_view kind = file.substr(12, 4);
+    if (kind == "VP8X") return Claim{Number(file, 24, 3, false) + 1, Number(file, 27, 3, false) + 1};
+    if (kind == "VP8 ") return Claim{Number(file, 26, 2, false) & SIDE_BITS, Number(file, 28, 2, false) & SIDE_BITS};
+    const int64_t bits = Number(file, 21, 4, false);
+    return Claim{(bits & SIDE_BITS) + 1, (bits >> 14 & SIDE_BITS) + 1};
+}
+
+/// The codecs' own start on first use is not safe on two threads at once.
+void StartCodecs() {
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_WEBP);
+}
+
+template <class Save>
+std::string Encode(const Bitmap& bitmap, Save save) {
+    StartCodecs();
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Bitmap::Pixel*>(bitmap.pixels.data()), bitmap.width,
+                                           bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    std::string file(bitmap.pixels.size() * 5 + 4096, 0);  // More than even noise needs.
+    SDL_RWops* stream = SDL_RWFromMem(file.data(), int(file.size()));
+    file.resize(surface && save(surface.get(), stream) == 0 ? size_t(SDL_RWtell(stream)) : 0);
+    SDL_RWclose(stream);
+    return file;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : width(width), height(height), pixels(size_t(width) * height, fill) {}
+
+Result<glm::ivec2> Bitmap::Measure(std::string_view file) {
+    std::optional<Claim> claim;
+    if (file.starts_with("\x89PNG\r\n\x1A\n"sv)) claim = MeasurePng(file);
+    if (file.starts_with("\xFF\xD8"sv)) claim = MeasureJpeg(file);
+    if (file.starts_with("RIFF") && file.size() > 16 && file.substr(8, 4) == "WEBP") claim = MeasureWebp(file);
+    if (!claim || claim->width < 1 || claim->height < 1) return Failure{"not a whole PNG, JPEG or WebP picture"};
+    if (std::max(claim->width, claim->height) > MAX_SIDE || claim->width * claim->height > MAX_PIXELS) {
+        return Failure{"the picture is too large"};
+    }
+    return glm::ivec2(claim->width, claim->height);
+}
+
+Result<Bitmap> Bitmap::Decode(std::string_view file) {
+    if (const auto size = Measure(file); !size) return Failure{size.Error()};
+    StartCodecs();
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_TRUE), SDL_FreeSurface);
+    const bool isPlain = surface && !surface->format->palette && !SDL_HasColorKey(surface.get());
+    if (surface && !isPlain) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) return Failure{SDL_GetError()};
+
+    Bitmap bitmap(surface->w, surface->h);
+    if (SDL_ConvertPixels(bitmap.width, bitmap.height, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4) != 0) {
+        return Failure{SDL_GetError()};
+    }
+    return bitmap;
+}
+
+std::string Bitmap::EncodePng() const {
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+}
+
+std::string Bitmap::EncodeJpeg(int quality) const {
+    return Encode(*this,
+                  [=](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
+}
+
+void Bitmap::Premultiply() {
+    for (Pixel& pixel : pixels) {
+        if (pixel.a < 255) pixel = Pixel((glm::ivec3(pixel) * int(pixel.a) + 127) / 255, pixel.a);
+    }
+}
+
+void Bitmap::FlipRows() {
+    for (int y = 0; y < height / 2; ++y) std::swap_ranges(&At(0, y), &At(0, y) + width, &At(0, height - 1 - y));
+}
+
+Bitmap Bitmap::ShrunkTo(int maxSide) const {
+    const int longest = std::max(width, height);
+    if (longest <= maxSide) return *this;
+    const auto shrink = [&](int side) { return std::max((side * maxSide + longest / 2) / longest, 1); };
+
+    Bitmap small(shrink(width), shrink(height));
+    for (int y = 0; y < small.height; ++y) {
+        const int top = y * height / small.height;
+        const int bottom = (y + 1) * height / small.height;
+        for (int x = 0; x < small.width; ++x) {
+            const int left = x * width / small.width;
+            const int right = (x + 1) * width / small.width;
+            glm::uvec4 sum(0);
+            for (int row = top; row < bottom; ++row) {
+                for (int column = left; column < right; ++column) sum += glm::uvec4(At(column, row));
+            }
+            const unsigned count = (bottom - top) * (right - left);
+            small.At(x, y) = (sum + count / 2) / count;
+        }
+    }
+    return small;
+}
+
+}  // namespace Engine

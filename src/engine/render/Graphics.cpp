@@ -1,0 +1,204 @@
+#include "engine/render/Graphics.h"
+
+#include <atomic>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <utility>
+
+#include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Light.h"
+#include "engine/render/detail/Gl.h"
+#include "engine/render/detail/QuadBatch.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color BAR_COLOR = Rgb(0x160F28);
+
+std::atomic<bool> available = false;
+const RenderTexture* currentTarget = nullptr;
+bool fillsScreen = true;
+bool depthIsStale = false;  ///< Most cameras never test depth, so it is cleared only when one does.
+bool programIsUsable = false;
+Vec3 cameraPosition{0};
+uint64_t drawCalls = 0;
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+glm::ivec2 TargetOrigin() {
+    return currentTarget ? glm::ivec2(0) : Screen::Origin();
+}
+
+void ApplyState(const Material& material) {
+    Switch(GL_BLEND, material.blend != Blend::Opaque);
+    glBlendFunc(GL_ONE, material.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    Switch(GL_CULL_FACE, material.cullBack);
+    if (material.depthWrite && std::exchange(depthIsStale, false)) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    Switch(GL_DEPTH_TEST, !depthIsStale && (material.depthTest || material.depthWrite));
+    glDepthFunc(material.depthTest ? GL_LEQUAL : GL_ALWAYS);
+    glDepthMask(material.depthWrite);
+}
+
+Vec4 ValueOf(const std::string& uniform, const Material& material) {
+    if (uniform == "uTime") return Vec4(float(Time::Now()));
+    if (uniform == "uCameraPosition") return {cameraPosition, 1};
+    if (uniform == "uLightDirection") return {Light::Main() ? Light::Main()->Direction() : -UP, 0};
+    return material.GetVector(uniform);
+}
+
+}  // namespace
+
+void Gl::Start() {
+    available = true;
+    glFrontFace(GL_CW);
+    glDisable(GL_DITHER);
+    glVertexAttrib4fv(VertexAttribute::COLOR, &WHITE.r);
+    const Mat4 identity(1);
+    for (int column = 0; column < 4; ++column) glVertexAttrib4fv(VertexAttribute::MODEL + column, &identity[column].x);
+}
+
+void Gl::Stop() {
+    available = false;
+}
+
+void Gl::Release(GLuint name, void (*remove)(GLsizei, const GLuint*)) {
+    if (!name || !available) return;
+    if (MainThread::IsCurrent()) return remove(1, &name);
+    MainThread::Post(Owner::Forever(), [=] { Release(name, remove); });
+}
+
+void Gl::BeginScreen() {
+    currentTarget = nullptr;
+    RebindTarget();
+    glDisable(GL_SCISSOR_TEST);
+    Graphics::Clear(BAR_COLOR);
+    Graphics::SetScissor({});
+}
+
+void Gl::SetFillsScreen(bool fills) {
+    fillsScreen = fills;
+}
+
+void Gl::RebindTarget() {
+    if (!available) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, currentTarget ? currentTarget->Framebuffer() : 0);
+    glViewport(TargetOrigin().x, TargetOrigin().y, Graphics::TargetSize().x, Graphics::TargetSize().y);
+    Switch(GL_RASTERIZER_DISCARD, !currentTarget && !fillsScreen);
+    Graphics::SetScissor({});
+}
+
+void Gl::SetCameraPosition(Vec3 position) {
+    cameraPosition = position;
+}
+
+bool Gl::CountDrawCall() {
+    drawCalls += programIsUsable;
+    return programIsUsable && (currentTarget || fillsScreen);
+}
+
+namespace Graphics {
+
+bool IsAvailable() {
+    return available;
+}
+
+TargetScope::TargetScope(const RenderTexture* target) : previous(std::exchange(currentTarget, target)) {
+    Gl::RebindTarget();
+}
+
+TargetScope::~TargetScope() {
+    currentTarget = previous;
+    Gl::RebindTarget();
+}
+
+glm::ivec2 TargetSize() {
+    return currentTarget ? currentTarget->Size() : Screen::Size();
+}
+
+void Clear(Color color) {
+    if (!available) return;
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ClearDepth();
+}
+
+void ClearDepth() {
+    depthIsStale = true;
+}
+
+void SetScissor(std::optional<Rect> pixels) {
+    if (!available) return;
+    const bool hasBars = !currentTarget && TargetSize() != Screen::WindowSize();
+    Switch(GL_SCISSOR_TEST, pixels || hasBars);
+    const Rect wanted = pixels.value_or(Rect{{0, 0}, TargetSize()});
+    const glm::ivec2 low = glm::clamp(glm::round(wanted.min), Vec2(0), Vec2(TargetSize()));
+    const glm::ivec2 high = glm::clamp(glm::round(wanted.Max()), Vec2(low), Vec2(TargetSize()));
+    glScissor(TargetOrigin().x + low.x, TargetOrigin().y + low.y, high.x - low.x, high.y - low.y);
+}
+
+void Apply(const Material& material, const Mat4& viewProjection, const Texture* mainTexture) {
+    if (!available) return;
+    const ShaderProgram& program = material.shader->Variant(material.Keywords());
+    programIsUsable = program.name != 0;
+    if (!programIsUsable) return;
+    glUseProgram(program.name);
+    ApplyState(material);
+
+    int unit = 0;
+    for (const auto& [name, type, location] : program.uniforms) {
+        if (type == GL_SAMPLER_2D) {
+            const Texture* texture = mainTexture && name == "_MainTex" ? mainTexture : material.GetTexture(name).get();
+            glActiveTexture(GL_TEXTURE0 + unit);
+            glBindTexture(GL_TEXTURE_2D, (texture ? texture : Texture::White().get())->Upload());
+            glUniform1i(location, unit++);
+        } else if (type == GL_FLOAT_MAT4) {
+            glUniformMatrix4fv(location, 1, GL_FALSE, &viewProjection[0].x);
+        } else {
+            const Vec4 value = ValueOf(name, material);
+            if (type == GL_FLOAT) glUniform1fv(location, 1, &value.x);
+            if (type == GL_FLOAT_VEC2) glUniform2fv(location, 1, &value.x);
+            if (type == GL_FLOAT_VEC3) glUniform3fv(location, 1, &value.x);
+            if (type == GL_FLOAT_VEC4) glUniform4fv(location, 1, &value.x);
+        }
+    }
+    glActiveTexture(GL_TEXTURE0 + unit);  // An upload before the draw must not displace a bound texture.
+}
+
+void DrawQuads(const Material& material, std::span<const Quad> quads) {
+    if (!available || quads.empty()) return;
+    Apply(material, glm::ortho(0.0f, 1.0f, 0.0f, 1.0f));
+    glDisable(GL_DEPTH_TEST);
+    for (const Quad& quad : quads) QuadBatch::Shared().Add(Mat4(1), quad.place, quad.uv, quad.color);
+    QuadBatch::Shared().Flush();
+}
+
+void ReadPixels(glm::ivec2 corner, Bitmap& into) {
+    if (!available) return;
+    corner += TargetOrigin();
+    glReadPixels(corner.x, corner.y, into.width, into.height, GL_RGBA, GL_UNSIGNED_BYTE, into.pixels.data());
+    into.FlipRows();
+}
+
+Bitmap Capture() {
+    Bitmap picture(TargetSize().x, TargetSize().y);
+    ReadPixels({0, 0}, picture);
+    for (Bitmap::Pixel& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
+uint64_t DrawCallCount() {
+    return drawCalls;
+}
+
+void Finish() {
+    if (available) glFinish();
+}
+
+}  // namespace Graphics
+}  // namespace Engine

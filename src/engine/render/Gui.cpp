@@ -1,0 +1,137 @@
+#include "engine/render/Gui.h"
+
+#include <imgui.h>
+
+#include <cstring>
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/VertexStream.h"
+
+namespace Engine {
+namespace {
+
+/// Made for the first panel, so that a run which shows none pays nothing.
+struct Context {
+    Material material;
+    VertexStream stream{sizeof(ImDrawVert),
+                        {{VertexAttribute::POSITION, 2, offsetof(ImDrawVert, pos)},
+                         {VertexAttribute::UV, 2, offsetof(ImDrawVert, uv)},
+                         {VertexAttribute::COLOR, 4, offsetof(ImDrawVert, col), VertexAttribute::Type::UnitByte}}};
+    bool inFrame = false;
+    bool holdsPointer = false;
+
+    Context() {
+        ImGui::CreateContext();
+        ImGui::GetIO().IniFilename = nullptr;
+        unsigned char* pixels = nullptr;
+        glm::ivec2 size;
+        ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &size.x, &size.y);
+        Bitmap font(size.x, size.y);
+        std::memcpy(&font.pixels.front().r, pixels, font.pixels.size() * 4);
+        font.Premultiply();
+        font.FlipRows();  // Its v runs downwards.
+        material.SetMainTexture(std::make_shared<Texture>(std::move(font)));
+        material.depthTest = false;
+    }
+    ~Context() { ImGui::DestroyContext(); }
+};
+
+std::optional<Context> context;
+
+void BeginFrame() {
+    if (!context) context.emplace();
+    if (std::exchange(context->inFrame, true)) return;
+    const auto touches = Input::Touches();
+    const Vec2 pointer = touches.empty() ? Input::MousePosition() : touches.front().position;
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {Screen::Size().x, Screen::Size().y};
+    io.FontGlobalScale = glm::max(glm::round(Screen::Size().y / 960), 1.0f);
+    io.MousePos = {pointer.x, Screen::Size().y - pointer.y};
+    // A finger hovers for its first frame, as a mouse would have: a control must be hovered before it is pressed.
+    io.MouseDown[0] =
+        touches.empty() ? Input::MouseHeld()
+                        : touches.front().phase == TouchPhase::Moved || touches.front().phase == TouchPhase::Stationary;
+    ImGui::NewFrame();
+}
+
+void DrawList(const ImDrawList& list) {
+    const std::vector<uint32_t> indices(list.IdxBuffer.begin(), list.IdxBuffer.end());
+    context->stream.Upload(std::as_bytes(std::span(list.VtxBuffer.Data, list.VtxBuffer.Size)), indices);
+    for (const ImDrawCmd& command : list.CmdBuffer) {
+        const ImVec4& clip = command.ClipRect;
+        Graphics::SetScissor(Rect{{clip.x, Screen::Size().y - clip.w}, {clip.z - clip.x, clip.w - clip.y}});
+        context->stream.Draw(command.IdxOffset, command.ElemCount);
+    }
+    Graphics::SetScissor({});
+}
+
+/// The label goes before the control, where the library would put it after.
+std::string BeginRow(const char* label) {
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(label);
+    ImGui::SameLine(ImGui::GetWindowWidth() * 0.45f);
+    ImGui::SetNextItemWidth(-1);
+    return std::string("##") + label;
+}
+
+}  // namespace
+
+Gui::Panel::Panel(const char* title, Rect place) {
+    BeginFrame();
+    ImGui::SetNextWindowPos({place.min.x, place.min.y});
+    ImGui::SetNextWindowSize({place.size.x, place.size.y});
+    ImGui::Begin(title, nullptr, ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
+}
+
+Gui::Panel::~Panel() {
+    ImGui::End();
+}
+
+bool Gui::Button(const char* label, Rect place) {
+    ImGui::SetCursorScreenPos({place.min.x, place.min.y});
+    return ImGui::Button(label, {place.size.x, place.size.y});
+}
+
+bool Gui::Button(const char* label) {
+    return ImGui::Button(label, {-1, 0});
+}
+
+void Gui::Slider(const char* label, float& value, float min, float max, const char* format) {
+    ImGui::SliderFloat(BeginRow(label).c_str(), &value, min, max, format, ImGuiSliderFlags_NoRoundToFormat);
+}
+
+void Gui::Slider(const char* label, int& value, int min, int max, const char* format) {
+    ImGui::SliderInt(BeginRow(label).c_str(), &value, min, max, format);
+}
+
+void Gui::Choice(std::span<const char* const> labels, int& chosen) {
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (i > 0) ImGui::SameLine();
+        ImGui::RadioButton(labels[i], &chosen, int(i));
+    }
+}
+
+bool Gui::HoldsPointer() {
+    return context && context->holdsPointer;
+}
+
+void Gui::Draw() {
+    Drawing.Raise();
+    if (!context) return;
+    context->holdsPointer = context->inFrame && ImGui::IsAnyItemActive();
+    if (!std::exchange(context->inFrame, false)) return;
+
+    ImGui::Render();
+    const ImDrawData& data = *ImGui::GetDrawData();
+    Graphics::Apply(context->material, glm::ortho(0.0f, Screen::Size().x, Screen::Size().y, 0.0f));
+    for (const ImDrawList* list : std::span(data.CmdLists, data.CmdListsCount)) DrawList(*list);
+}
+
+void Gui::Reset() {
+    context.reset();
+}
+
+}  // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/Material.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+class Camera;
+
+/// Something that cameras draw: by queue, then by `sortingOrder`, then, if transparent, from far to near.
+/// A subclass that overrides `OnEnable` or `OnDisable` calls these too.
+class Renderer : public Component {
+public:
+    /// Draws all that this camera sees into the current target.
+    static void DrawAll(const Camera& camera);
+
+    int sortingOrder = 0;
+
+protected:
+    /// Neighbours in drawing order whose keys are equal, and not empty, are drawn in one call.
+    struct BatchKey {
+        const Material* material = nullptr;
+        const void* source = nullptr;  ///< A mesh or a texture.
+        auto operator<=>(const BatchKey&) const = default;
+    };
+
+    virtual bool IsSeenBy(const Camera& camera) const;
+    virtual int Queue() const { return Material::TRANSPARENT_QUEUE; }
+    virtual BatchKey Key() const { return {}; }
+    /// `batch` starts with this renderer.
+    virtual void Draw(const Mat4& viewProjection, std::span<Renderer* const> batch) = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+struct ShaderProgram {
+    struct Uniform {
+        std::string name;
+        GLenum type;
+        GLint location;
+    };
+
+    std::vector<std::string> keywords;
+    GLuint name = 0;  ///< 0 when it did not compile.
+    std::vector<Uniform> uniforms;
+};
+
+/// The state of the one GL context that the rest of the renderer does not show.
+namespace Gl {
+
+void Start();
+void Stop();
+
+/// Deletes a GL object of any kind, from any thread; after the context has gone, does nothing.
+void Release(GLuint name, void (*remove)(GLsizei, const GLuint*));
+
+/// Paints the whole window in the colour of the bars and makes the screen the target.
+void BeginScreen();
+void SetFillsScreen(bool fills);
+/// Binds the current target again, after a framebuffer was bound behind its back.
+void RebindTarget();
+void SetCameraPosition(Vec3 position);
+/// False when the material last applied has no program.
+bool CountDrawCall();
+
+}  // namespace Gl
+}  // namespace Engine

@@ -1,0 +1,106 @@
+#include "engine/render/detail/Window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "engine/core/Application.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/detail/Gl.h"
+
+namespace Engine {
+namespace {
+
+constexpr glm::ivec2 DEFAULT_SIZE{540, 960};
+constexpr glm::ivec2 MIN_SIZE{220, 400};
+constexpr float OFFSCREEN_DPI = 200;
+
+Failure SdlFailure(const char* what) {
+    return {fmt::format("{}: {}", what, SDL_GetError())};
+}
+
+glm::ivec2 SizeThatFitsDesktop() {
+    constexpr float MOST_OF_DESKTOP = 0.92f;
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return DEFAULT_SIZE;
+    return Vec2(DEFAULT_SIZE) * glm::min(float(desktop.h) * MOST_OF_DESKTOP / DEFAULT_SIZE.y, 1.0f);
+}
+
+/// With no display to be had, SDL falls back on drivers that show nothing.
+bool IsBlindDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Window>> Window::Open(const Runtime::Options& options) {
+    auto window = std::make_unique<Window>(options.display);
+    SDL_SetHint(SDL_HINT_APP_NAME, Application::NAME.data());
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!window->IsReal()) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return SdlFailure("There is no display");
+    if (IsBlindDriver()) return Failure{"There is no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one"};
+    SDL_StopTextInput();
+
+    if (options.display == Runtime::Display::None) {
+        Screen::SetWindow(options.size.value_or(DEFAULT_SIZE), OFFSCREEN_DPI);
+    } else if (const auto created = window->Create(options.size); !created) {
+        return Failure{created.Error()};
+    }
+    return window;
+}
+
+Result<> Window::Create(std::optional<glm::ivec2> wanted) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    const glm::ivec2 size = wanted.value_or(IsReal() ? SizeThatFitsDesktop() : DEFAULT_SIZE);
+    window = SDL_CreateWindow(Application::NAME.data(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) return SdlFailure("Cannot open a window for OpenGL ES 3");
+    context = SDL_GL_CreateContext(window);
+    if (!context) return SdlFailure("OpenGL ES 3 is not available");
+
+    if (IsReal()) SDL_SetWindowMinimumSize(window, glm::min(MIN_SIZE.x, size.x), glm::min(MIN_SIZE.y, size.y));
+    SDL_GL_SetSwapInterval(IsReal());
+    Gl::Start();
+    Measure();
+    return {};
+}
+
+Window::~Window() {
+    Gl::Stop();
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+float Window::PixelsPerPoint() const {
+    int points = Screen::WindowSize().y;
+    if (window) SDL_GetWindowSize(window, nullptr, &points);
+    return float(Screen::WindowSize().y) / float(glm::max(points, 1));
+}
+
+void Window::Measure() const {
+    if (!window) return;
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
+    float dpi = OFFSCREEN_DPI;
+    if (IsReal() && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) != 0) dpi = 0;
+    Screen::SetWindow(pixels, dpi);
+}
+
+void Window::Present() const {
+    IsReal() ? SDL_GL_SwapWindow(window) : Graphics::Finish();
+}
+
+}  // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <SDL_video.h>
+
+#include "engine/Runtime.h"
+
+namespace Engine {
+
+/// SDL's video, with the app's one window and its OpenGL ES 3 context.
+class Window {
+public:
+    static Result<std::unique_ptr<Window>> Open(const Runtime::Options& options);
+    explicit Window(Runtime::Display display) : display(display) {}
+    ~Window();
+
+    /// Whether a person is there to see it.
+    bool IsReal() const { return display == Runtime::Display::Window; }
+    /// More than 1 on a dense screen whose windows are measured in larger units.
+    float PixelsPerPoint() const;
+    /// Tells `Screen` the present size and density.
+    void Measure() const;
+    /// Shows the frame; with no one to show it to, waits until it is drawn.
+    void Present() const;
+
+private:
+    Result<> Create(std::optional<glm::ivec2> size);
+
+    Runtime::Display display;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+}  // namespace Engine
