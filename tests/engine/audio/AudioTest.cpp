@@ -1,0 +1,145 @@
+#include "engine/audio/Audio.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "support/SoundRecording.h"
+#include "support/ToneBank.h"
+
+using namespace Engine;
+using namespace Engine::Audio;
+
+namespace {
+
+class AudioTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(LoadBank(bank)); }
+    void TearDown() override { Shutdown(); }
+
+    static EventInstance Play(const std::string& name) {
+        const auto instance = EventInstance::Create("event:/test/" + name);
+        instance.Start();
+        return instance;
+    }
+
+    /// The level once every ramp has settled.
+    float SettledLevel() {
+        Advance(0.7f);
+        sound.Clear();
+        Advance(0.3f);
+        return sound.Rms();
+    }
+
+    const std::string bank = ToneBank("test", {{"tap", 100},
+                                               {"low", 50, true},
+                                               {"mid", 1000, true},
+                                               {"high", 12000, true},
+                                               {"gated", 100, true, true}});
+    SoundRecording sound;
+};
+
+TEST_F(AudioTest, AReleasedOneShotStartsAtOnceAndPlaysToItsEnd) {
+    const auto tap = Play("tap");
+    tap.Release();
+    Play("unknown").SetPaused(true);
+    Play("gated");
+    tap.Stop(StopMode::Immediate);  // The stale handle reaches neither its own sound nor its slot's next tenant.
+    EXPECT_FALSE(tap.IsValid());
+
+    Advance(0.19f);
+    EXPECT_LT(sound.Onset(), 0.005f);
+    EXPECT_GT(sound.Rms(), 0.2f);
+    EXPECT_EQ(VoiceCount(), 2);
+    EXPECT_EQ(SettledLevel(), 0);
+    EXPECT_EQ(VoiceCount(), 1);
+}
+
+TEST_F(AudioTest, ParametersGatePanAndSwell) {
+    const auto loop = Play("gated");
+    EXPECT_EQ(SettledLevel(), 0);
+    loop.SetParameter("isDrag", 1);
+    const float normal = SettledLevel();
+    EXPECT_NEAR(normal, 0.25f, 0.02f);
+    loop.SetParameter("pressure", 100);
+    EXPECT_GT(SettledLevel(), normal * 1.1f);
+    loop.SetParameter("direction", 0);
+    SettledLevel();
+    EXPECT_GT(sound.Rms(SoundRecording::LEFT), 4 * sound.Rms(SoundRecording::RIGHT));
+}
+
+TEST_F(AudioTest, EachEqualiserBandCutsItsOwnTone) {
+    const std::pair<const char*, const char*> bands[] = {{"Low", "low"}, {"Mid", "mid"}, {"High", "high"}};
+    for (const auto& [band, ownTone] : bands) {
+        for (const auto& [other, tone] : bands) {
+            const auto loop = Play(tone);
+            loop.SetParameter(band, -80);
+            EXPECT_EQ(SettledLevel() < 0.1f, tone == ownTone) << band << " on " << tone;
+            loop.Release();
+        }
+    }
+}
+
+TEST_F(AudioTest, APausedOrSuspendedLoopIsSilentYetStillPlaying) {
+    const auto loop = Play("low");
+    const std::function<void(bool)> switches[] = {[&](bool on) { loop.SetPaused(on); }, SetSuspended};
+    for (const auto& hold : switches) {
+        hold(true);
+        EXPECT_EQ(SettledLevel(), 0);
+        EXPECT_EQ(loop.GetPlaybackState(), PlaybackState::Playing);
+        hold(false);
+        EXPECT_GT(SettledLevel(), 0.2f);
+    }
+    loop.Stop(StopMode::AllowFadeOut);
+    EXPECT_EQ(loop.GetPlaybackState(), PlaybackState::Stopped);
+    EXPECT_EQ(SettledLevel(), 0);
+    EXPECT_EQ(VoiceCount(), 0);
+}
+
+TEST_F(AudioTest, AStormOfChangesNeitherClipsNorClicksAndReplaysFromItsSeed) {
+    const auto storm = [this] {
+        Shutdown();
+        EXPECT_TRUE(LoadBank(bank));
+        Random::Seed(7);
+        sound.Clear();
+        std::vector<EventInstance> loops(21);
+        for (auto& loop : loops) loop = Play("gated");
+        for (int frame = 0; frame < 200; ++frame) {
+            for (const auto& loop : loops) {
+                switch (Random::Range(0, 30)) {
+                    case 0: loop.Start(); break;
+                    case 1: loop.Stop(StopMode::Immediate); break;
+                    case 2: loop.SetPaused(Random::Range(0, 4) == 0); break;
+                    case 3: loop.SetParameter("Low", Random::Range(-80.0f, 10.0f)); break;
+                    case 4: loop.SetParameter("direction", Random::Range(0.0f, 1.0f)); break;
+                    case 5: Play("tap").Release(); break;
+                    default: loop.SetParameter("isDrag", float(Random::Range(0, 2)));
+                }
+            }
+            Advance(1.0f / 60);
+        }
+        return sound.samples;
+    };
+    EXPECT_TRUE(storm() == storm());
+    EXPECT_GT(sound.Peak(), 0.8f);
+    EXPECT_LT(sound.Peak(), 0.9f);
+    EXPECT_LT(sound.LargestStep(), 0.03f);  // A 100 Hz tone at full scale steps by 0.013.
+}
+
+TEST_F(AudioTest, DamagedBanksAreRefusedAndDamagedClipsStaySilent) {
+    const std::string other = ToneBank("other", {{"tap"}});
+    for (const std::string& bytes : {std::string(), "RIFF" + other.substr(4), other.substr(0, 20),
+                                     other.substr(0, other.size() - 1), std::string("VBNK\2\0\0\0[]", 10)}) {
+        EXPECT_FALSE(LoadBank(bytes));
+    }
+    EXPECT_FALSE(HasBankLoaded("other"));
+
+    std::string noise = other;
+    std::fill(noise.begin() + long(noise.find("OggS")), noise.end(), 'x');
+    ASSERT_TRUE(LoadBank(noise));
+    EventInstance::Create("event:/other/tap").Start();
+    Advance(0.1f);
+    EXPECT_EQ(sound.Peak(), 0);
+    EXPECT_EQ(VoiceCount(), 0);
+}
+
+}  // namespace
