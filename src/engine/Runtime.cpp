@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/input/detail/InputEvents.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Gui.h"
@@ -127,7 +128,9 @@ void Runtime::Simulate() {
     for (unsimulatedSeconds += Time::Delta(); unsimulatedSeconds >= Time::FIXED_DELTA;) {
         unsimulatedSeconds -= Time::FIXED_DELTA;
         ComponentLoop::FixedUpdate();
+        Physics::Step();
     }
+    Physics::Interpolate(unsimulatedSeconds / Time::FIXED_DELTA);
     ComponentLoop::Update();
     Scenes::Tick();
     Routines::Resume(Wait::Phase::Update);
