@@ -11,7 +11,8 @@ namespace {
 
 SoundItem ReadItem(const Engine::Json& json) {
     SoundItem item{json.at("soundBank")};
-    for (const auto& info : json.at("audioInfos")) item.audioInfos.push_back({info.at("touchType"), info.at("eventName")});
+    for (const auto& info : json.at("audioInfos"))
+        item.audioInfos.push_back({info.at("touchType"), info.at("eventName")});
     return item;
 }
 

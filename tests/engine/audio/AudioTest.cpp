@@ -30,11 +30,9 @@ protected:
         return sound.Rms();
     }
 
-    const std::string bank = ToneBank("test", {{"tap", 100},
-                                               {"low", 50, true},
-                                               {"mid", 1000, true},
-                                               {"high", 12000, true},
-                                               {"gated", 100, true, true}});
+    const std::string bank = ToneBank(
+        "test",
+        {{"tap", 100}, {"low", 50, true}, {"mid", 1000, true}, {"high", 12000, true}, {"gated", 100, true, true}});
     SoundRecording sound;
 };
 

@@ -29,7 +29,8 @@ void PhysicsWorld::ReportTriggerExits() {
         const btPersistentManifold& contact = *dispatcher.getManifoldByIndexInternal(i);
         auto* first = static_cast<Collider*>(contact.getBody0()->getUserPointer());
         auto* second = static_cast<Collider*>(contact.getBody1()->getUserPointer());
-        if (contact.getNumContacts() > 0 && (first->isTrigger || second->isTrigger)) overlaps.emplace_back(first, second);
+        if (contact.getNumContacts() > 0 && (first->isTrigger || second->isTrigger))
+            overlaps.emplace_back(first, second);
     }
     for (const Overlap& overlap : previousOverlaps) {
         const auto& [first, second] = overlap;
