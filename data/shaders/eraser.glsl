@@ -1,0 +1,19 @@
+// One stamp of a wiping finger, drawn into a mask.
+
+#ifdef VERTEX
+out vec2 vUv;
+
+void main() {
+    vUv = aUv;
+    gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+in vec2 vUv;
+
+void main() {
+    fragColor = vec4(texture(_MainTex, vUv).a);
+}
+#endif

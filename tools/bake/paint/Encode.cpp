@@ -1,0 +1,84 @@
+#include "bake/paint/Encode.h"
+
+#include <png.h>
+
+#include <cstdio>
+// After <cstdio>, which it needs and does not include.
+#include <jpeglib.h>
+
+#include "bake/core/Files.h"
+
+namespace Bake {
+namespace {
+
+constexpr int COLOUR_QUALITY = 90;
+constexpr int DATA_QUALITY = 98;
+
+using Bytes = std::vector<unsigned char>;
+
+/// The channels from `first` up to `end` of every pixel.
+Bytes Quantised(const Image& image, int first, int end) {
+    Bytes bytes;
+    bytes.reserve(image.cells.size() * (end - first));
+    for (const vec4& pixel : image.cells) {
+        for (int channel = first; channel < end; ++channel)
+            bytes.push_back(clamp(pixel[channel], 0.0f, 1.0f) * 255 + 0.5f);
+    }
+    return bytes;
+}
+
+std::string Png(ivec2 size, png_uint_32 format, const Bytes& pixels) {
+    png_image png{
+        .version = PNG_IMAGE_VERSION, .width = png_uint_32(size.x), .height = png_uint_32(size.y), .format = format};
+    png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string bytes(length, '\0');
+    if (!png_image_write_to_memory(&png, bytes.data(), &length, 0, pixels.data(), 0, nullptr)) throw Error(png.message);
+    return bytes.substr(0, length);
+}
+
+}  // namespace
+
+std::string EncodeJpeg(const Image& image, Channels channels) {
+    jpeg_error_mgr errors;
+    jpeg_compress_struct jpeg{.err = jpeg_std_error(&errors)};
+    jpeg_create_compress(&jpeg);
+    unsigned char* buffer = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&jpeg, &buffer, &length);
+
+    jpeg.image_width = image.size.x;
+    jpeg.image_height = image.size.y;
+    jpeg.input_components = 3;
+    jpeg.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&jpeg);
+    if (channels == Channels::Data) jpeg_set_colorspace(&jpeg, JCS_RGB);
+    jpeg_set_quality(&jpeg, channels == Channels::Data ? DATA_QUALITY : COLOUR_QUALITY, TRUE);
+    jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
+    jpeg.optimize_coding = TRUE;
+
+    Bytes pixels = Quantised(image, 0, 3);
+    jpeg_start_compress(&jpeg, TRUE);
+    while (jpeg.next_scanline < jpeg.image_height) {
+        JSAMPROW row = &pixels[jpeg.next_scanline * jpeg.image_width * 3];
+        jpeg_write_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+
+    std::string bytes(buffer, buffer + length);
+    std::free(buffer);
+    return bytes;
+}
+
+std::string EncodePng(const Image& image) {
+    constexpr float FAINTEST = 0.5f / 255;
+    Image straight = image;
+    for (vec4& pixel : straight.cells) pixel = pixel.a < FAINTEST ? vec4(0) : vec4(vec3(pixel) / pixel.a, pixel.a);
+    return Png(image.size, PNG_FORMAT_RGBA, Quantised(straight, 0, 4));
+}
+
+std::string EncodeAlphaPng(const Image& image) {
+    return Png(image.size, PNG_FORMAT_GRAY, Quantised(image, 3, 4));
+}
+
+}  // namespace Bake
