@@ -1,0 +1,131 @@
+#include "bake/sound/Clip.h"
+
+#include <vorbis/vorbisenc.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "bake/sound/Voice.h"
+
+namespace Bake::Sound {
+namespace {
+
+/// Decibels below full scale, in the order of `Gesture::Kind`.
+constexpr std::array<float, 7> LOUDNESS{-22, -26, -25, -24, -22, -26, -25};
+/// Leaves room for the codec's overshoot under -3 dB.
+constexpr float CEILING = 0.56f;
+constexpr Range LEVEL{-60, 12};
+
+/// A voice's "level" is relative to the others, and its "levels" set it apart for single gestures; -60 is silence.
+float GainOf(const Recipe& voice, Gesture::Kind kind) {
+    const float usual = voice["level"].Number(LEVEL, 0);
+    std::vector<float> levels;
+    for (const std::string& name : Gesture::NAMES) levels.push_back(voice["levels"][name].Number(LEVEL, usual));
+    return levels[int(kind)] > LEVEL.least ? FromDecibels(levels[int(kind)]) : 0;
+}
+
+/// A small, soft room: a few damped echoes of unrelated lengths.
+Signal Room(const Signal& dry, float seconds) {
+    Signal wet = dry.Blank();
+    for (const float delay : {0.0171f, 0.0233f, 0.0297f, 0.0371f, 0.0411f, 0.0437f}) {
+        std::vector<float> line(Samples(delay));
+        size_t place = 0;
+        Filter walls(4500, 0.6f);
+        const float feedback = std::pow(0.001f, delay / seconds);
+        wet.Mix(dry.Through([&](float sample, int) {
+            float& slot = line[place++ % line.size()];
+            const float echo = walls.Low(slot);
+            slot = sample + echo * feedback;
+            return echo;
+        }),
+                0.4f);
+    }
+    return wet;
+}
+
+void FadeOut(Signal& sound) {
+    const int fade = sound.Length() / 4;
+    for (int i = 0; i < fade; ++i) sound.samples[sound.Length() - 1 - i] *= std::sin(TAU / 4 * float(i) / float(fade));
+}
+
+/// Rounding off the peaks costs a little loudness and can leave a little DC, so it takes a few rounds.
+Signal Master(Signal sound, float loudness) {
+    for (int round = 0; round < 3; ++round) {
+        Filter dc(30, 0.6f);
+        sound = sound.Through([&](float sample, int) { return dc.High(sample); });
+        sound.Scale(loudness / std::max(sound.Loudness(), 1e-9f));
+        for (float& sample : sound.samples) sample /= std::pow(1 + std::pow(sample / CEILING, 4.0f), 0.25f);
+    }
+    if (!sound.loops) FadeOut(sound);
+    return sound;
+}
+
+void Append(std::string& file, const ogg_page& page) {
+    file.append(reinterpret_cast<const char*>(page.header), page.header_len);
+    file.append(reinterpret_cast<const char*>(page.body), page.body_len);
+}
+
+}  // namespace
+
+Signal RenderClip(const Recipe& material, Gesture::Kind kind, const std::string& seed) {
+    Dice dice(seed);
+    const float tail = material["tail"].Number({0.02f, 3}, 0.1f);
+    const Gesture gesture(kind, tail, dice);
+
+    Signal mix = gesture.Blank();
+    for (const Recipe& voice : material["voices"].SomeItems()) {
+        const Signal sound = Voice::Named(voice["voice"])(voice, gesture, dice);
+        const float gain = GainOf(voice, kind);
+        if (const float loudness = sound.Loudness(); loudness > 1e-7f) mix.Mix(sound, gain / loudness);
+    }
+    if (mix.Loudness() == 0) material["voices"].Fail("a voice that answers the gesture " + Gesture::NAMES[int(kind)]);
+    if (const float room = material["room"].Number({0, 1}, 0); room > 0) mix.Mix(Room(mix, 0.15f + tail), room);
+    return Master(std::move(mix), FromDecibels(LOUDNESS[int(kind)]));
+}
+
+std::string EncodeVorbis(const Signal& signal) {
+    constexpr float QUALITY = 0.5f;
+    constexpr int STREAM_SERIAL = 1;
+    constexpr int CHUNK = 4096;
+
+    vorbis_info info;
+    vorbis_comment comment;
+    vorbis_dsp_state state;
+    vorbis_block block;
+    ogg_stream_state stream;
+    vorbis_info_init(&info);
+    vorbis_encode_init_vbr(&info, 1, RATE, QUALITY);
+    vorbis_comment_init(&comment);
+    vorbis_analysis_init(&state, &info);
+    vorbis_block_init(&state, &block);
+    ogg_stream_init(&stream, STREAM_SERIAL);
+
+    std::string file;
+    std::array<ogg_packet, 3> headers;
+    vorbis_analysis_headerout(&state, &comment, &headers[0], &headers[1], &headers[2]);
+    for (ogg_packet& header : headers) ogg_stream_packetin(&stream, &header);
+    for (ogg_page page; ogg_stream_flush(&stream, &page);) Append(file, page);
+
+    // The last chunk is empty, which ends the stream.
+    for (int done = 0, count = CHUNK; count > 0; done += count) {
+        count = std::min(CHUNK, signal.Length() - done);
+        std::copy_n(signal.samples.begin() + done, count, vorbis_analysis_buffer(&state, CHUNK)[0]);
+        vorbis_analysis_wrote(&state, count);
+        while (vorbis_analysis_blockout(&state, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            for (ogg_packet packet; vorbis_bitrate_flushpacket(&state, &packet);) ogg_stream_packetin(&stream, &packet);
+        }
+        for (ogg_page page; ogg_stream_pageout(&stream, &page);) Append(file, page);
+    }
+
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&state);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return file;
+}
+
+}  // namespace Bake::Sound

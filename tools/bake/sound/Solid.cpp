@@ -1,0 +1,94 @@
+#include <cmath>
+
+#include "bake/sound/Voice.h"
+
+namespace Bake::Sound {
+namespace {
+
+/// A solid's damped modes, lowest first. The lowest rings for `ring` seconds and the higher ones for less.
+struct Modes {
+    std::vector<float> pitches;
+    float ring;
+
+    explicit Modes(const Recipe& recipe) : ring(recipe["ring"].Number({0.0005f, 1})) {
+        for (const Recipe& pitch : recipe["modes"].SomeItems()) pitches.push_back(pitch.Number(HERTZ));
+    }
+
+    float RingOf(float pitch) const { return ring * std::pow(pitches.front() / pitch, 0.6f); }
+};
+
+/// A strike at each impact, in a new place each time. A soft fingertip leaves the modes above `hardness` hertz quiet.
+Signal Strike(const Recipe& recipe, const Gesture& gesture, Dice& dice) {
+    const Modes modes(recipe);
+    const float hardness = recipe["hardness"].Number(HERTZ, 1500);
+    const float spread = recipe["spread"].Number({0, 0.5f}, 0.02f);
+    const float click = recipe["click"].Number({0, 10}, 0.3f);
+
+    Signal sound = gesture.Blank();
+    for (const auto& [at, strength] : gesture.impacts) {
+        const float size = 1 + spread * dice.Noise();
+        for (const float pitch : modes.pitches) {
+            const float reach = 1 / (1 + std::pow(pitch / hardness, 2.0f));
+            sound.Ring(at, pitch * size, modes.RingOf(pitch), strength * reach * dice.Between(0.35f, 1));
+        }
+        Filter contact(hardness * 2, 0.7f);
+        for (int i = 0; i < Samples(0.006f); ++i) {
+            sound.Add(at + i, click * strength * contact.Low(dice.Noise() * std::exp(-float(i) / Samples(0.0008f))));
+        }
+    }
+    return sound;
+}
+
+/// Skin that sticks and slips, through the modes. Steady slips squeak, and rough ones rub or creak.
+Signal Rub(const Recipe& recipe, const Gesture& gesture, Dice& dice) {
+    const Modes modes(recipe);
+    const glm::vec2 slips = recipe["slips"].Pair({5, 5000});
+    const float roughness = recipe["roughness"].Number({0, 1}, 0.5f);
+    const float grip = recipe["grip"].Number({0, 1}, 0);  // The effort below which the finger glides in silence.
+
+    Signal pulses = gesture.Blank();
+    float drift = 0;
+    for (float at = 0; at < float(pulses.Length());) {
+        const int i = int(at);
+        const float push = std::max(gesture.effort.samples[i] - grip, 0.0f) * (1 + roughness * dice.Noise());
+        pulses.Add(i, push * (1 - (at - float(i))));
+        pulses.Add(i + 1, push * (at - float(i)));
+        drift = 0.98f * drift + 0.012f * dice.Noise();
+        const float rate = slips.x * std::pow(slips.y / slips.x, gesture.speed.samples[i] + drift);
+        at += RATE / rate * (1 + 0.9f * roughness * dice.Noise());
+    }
+
+    Signal sound = gesture.Blank();
+    for (const float pitch : modes.pitches) {
+        Filter mode(pitch, std::max(TAU / 2 * pitch * modes.RingOf(pitch), 1.0f));
+        sound.Mix(pulses.Through([&](float pulse, int) { return mode.Band(pulse); }),
+                  std::sqrt(modes.pitches.front() / pitch));
+    }
+    return sound.Within({modes.pitches.front() / 2, modes.pitches.back() * 1.5f});
+}
+
+/// Small struck bars, tuned to a five-note scale so that any of them sound well together.
+Signal Chimes(const Recipe& recipe, const Gesture& gesture, Dice& dice) {
+    static constexpr int SEMITONES[] = {0, 2, 4, 7, 9};
+    constexpr float OVERTONE = 2.756f;
+    const float lowest = recipe["lowest"].Number(HERTZ);
+    const int notes = recipe["notes"].Integer({1, 20}, 8);
+    const float ring = recipe["ring"].Number({0.005f, 1});
+
+    Signal sound = gesture.Blank();
+    for (const int at : gesture.Scatter(recipe["rate"].Number(PER_SECOND), dice)) {
+        const int note = int(float(notes) * std::min(0.5f * (dice.Unit() + gesture.speed.samples[at]), 0.999f));
+        const float hertz = lowest * std::exp2(float(note / 5) + float(SEMITONES[note % 5]) / 12);
+        const float amplitude = 0.25f + dice.Loudness(2);
+        sound.Ring(at, hertz, ring, amplitude);
+        sound.Ring(at, hertz * OVERTONE, ring / 4, amplitude / 6);
+    }
+    return sound;
+}
+
+const Voice STRIKE{"strike", Strike};
+const Voice RUB{"rub", Rub};
+const Voice CHIMES{"chimes", Chimes};
+
+}  // namespace
+}  // namespace Bake::Sound
