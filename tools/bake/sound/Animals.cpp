@@ -46,7 +46,8 @@ Signal Calls(const Recipe& recipe, const Gesture& gesture, Dice& dice) {
         float phase = 0;
         for (int i = 0; i < length; ++i) {
             const float share = float(i) / float(length);
-            const float octaves = swoop * std::sin(TAU * arch * share) + 0.03f * std::sin(TAU * quiver * float(i) / RATE);
+            const float octaves =
+                swoop * std::sin(TAU * arch * share) + 0.03f * std::sin(TAU * quiver * float(i) / RATE);
             phase = std::fmod(phase + TAU * pitch * std::exp2(octaves / 2) / RATE, TAU);
             const float tone = std::sin(phase) + overtones * (std::sin(2 * phase) + overtones * std::sin(3 * phase));
             sound.Add(at + i, amplitude * tone * std::pow(std::sin(share * TAU / 2), 2.0f));

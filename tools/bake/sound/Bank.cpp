@@ -60,7 +60,8 @@ private:
 void BakeBank(const Recipe& recipe, Product& product) {
     BankFile bank(recipe.Name());
     if (recipe["voices"]) {
-        for (const auto& [kind, touchType] : TOUCH_TYPES) bank.AddEvent(Gesture::NAMES[int(kind)], recipe, kind, product);
+        for (const auto& [kind, touchType] : TOUCH_TYPES)
+            bank.AddEvent(Gesture::NAMES[int(kind)], recipe, kind, product);
     }
     for (const auto& [name, event] : recipe["events"].Fields()) {
         bank.AddEvent(name, event["material"], Kind(event["gesture"].Choice(Gesture::NAMES)), product);
@@ -76,7 +77,8 @@ void BakeLibrary(const Recipe& recipe, Product& product) {
     for (const Recipe& bank : recipe["banks"].SomeItems()) {
         Json infos = Json::array();
         for (const auto& [kind, touchType] : TOUCH_TYPES) {
-            infos.push_back({{"touchType", touchType}, {"eventName", EventPath(bank.Text(), Gesture::NAMES[int(kind)])}});
+            infos.push_back(
+                {{"touchType", touchType}, {"eventName", EventPath(bank.Text(), Gesture::NAMES[int(kind)])}});
         }
         items.push_back({{"soundBank", bank.Text()}, {"audioInfos", infos}});
         product.neededBundles[bank.Text()] = bank.Where();
@@ -84,7 +86,8 @@ void BakeLibrary(const Recipe& recipe, Product& product) {
     product.BundleNamed("sounds", Shelf::Resources)
         .AddJsonAsset("sounds_library", {{"defaultSoundItem", items.front()}, {"soundItems", items}});
 
-    for (const auto& [bundle, name] : {std::pair{"master_bank", "Master Bank"}, {"master_bank_strings", "Master Bank.strings"}}) {
+    for (const auto& [bundle, name] :
+         {std::pair{"master_bank", "Master Bank"}, {"master_bank_strings", "Master Bank.strings"}}) {
         product.BundleNamed(bundle, Shelf::Shipped).AddTextAsset(name, BankFile(name).Bytes());
     }
 }

@@ -28,7 +28,8 @@ Signal Crackle(const Recipe& recipe, const Gesture& gesture, Dice& dice) {
     return sound.Within({band.x / 2, band.y * 1.6f});
 }
 
-/// Loose pieces that knock together, and go on doing so for a moment after the push. Each rings like the others, nearly.
+/// Loose pieces that knock together, and go on doing so for a moment after the push. Each rings like the others,
+/// nearly.
 Signal Collisions(const Recipe& recipe, const Gesture& gesture, Dice& dice) {
     const float settle = recipe["settle"].Number({0.005f, 0.5f}, 0.05f);
     const float ring = recipe["ring"].Number({0.0002f, 0.1f});

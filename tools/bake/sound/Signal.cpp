@@ -1,7 +1,7 @@
 #include "bake/sound/Signal.h"
 
 #include <algorithm>
-#include <cmath>
+#include <numeric>
 
 namespace Bake::Sound {
 namespace {
@@ -11,10 +11,9 @@ constexpr float HIGHEST_HERTZ = 18000;
 
 }  // namespace
 
-Dice::Dice(const std::string& seed) {
-    std::seed_seq sequence(seed.begin(), seed.end());
-    generator.seed(sequence);
-}
+Dice::Dice(const std::string& seed)
+    : Chance(std::accumulate(seed.begin(), seed.end(), 0u,
+                             [](uint32_t sum, char letter) { return sum * 131 + letter; })) {}
 
 void Filter::Tune(float hertz, float sharpness) {
     slope = std::tan(TAU / 2 * std::min(hertz, HIGHEST_HERTZ) / RATE);

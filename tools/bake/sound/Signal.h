@@ -1,11 +1,12 @@
 #pragma once
 
-#include <cstdint>
+#include <cmath>
 #include <glm/vec2.hpp>
 #include <numbers>
-#include <random>
 #include <string>
 #include <vector>
+
+#include "bake/paint/Noise.h"
 
 namespace Bake::Sound {
 
@@ -20,20 +21,16 @@ inline float FromDecibels(float decibels) {
 }
 
 /// Chance that depends on a text alone, so that a recipe always gives the same sound.
-class Dice {
+class Dice : public Chance {
 public:
     explicit Dice(const std::string& seed);
 
-    float Unit() { return float(generator() >> 8) / (1 << 24); }
-    float Between(float low, float high) { return low + (high - low) * Unit(); }
+    float Unit() { return Between(0, 1); }
     float Noise() { return Between(-1, 1); }
     /// Evenly spread in pitch, or in any other ratio.
     float Octaves(glm::vec2 range) { return range.x * std::pow(range.y / range.x, Unit()); }
     /// From 0 to 1 and mostly small: the more so, the larger `rarity`.
     float Loudness(float rarity) { return std::pow(Unit(), rarity); }
-
-private:
-    std::mt19937 generator;
 };
 
 /// A state-variable filter, which stays stable while its frequency moves.

@@ -76,13 +76,15 @@ std::vector<Spoken> Script(const Recipe& recipe, const Gesture& gesture, Dice& d
     size_t next = size_t(dice.Unit() * float(source.size()));
     do {
         for (const Phone* phone : Spell(source[next++ % source.size()])) {
-            script.push_back({phone, Samples(phone->seconds * dice.Between(0.8f, 1.25f) / pace), dice.Between(0.7f, 1)});
+            script.push_back(
+                {phone, Samples(phone->seconds * dice.Between(0.8f, 1.25f) / pace), dice.Between(0.7f, 1)});
             total += script.back().length;
         }
     } while (gesture.effort.loops && total < gesture.effort.Length() * 0.85f);
 
     const float room = float(gesture.effort.Length()) * (gesture.effort.loops ? 1 : 0.8f) / float(total);
-    for (Spoken& spoken : script) spoken.length = int(float(spoken.length) * (gesture.effort.loops ? room : std::min(room, 1.0f)));
+    for (Spoken& spoken : script)
+        spoken.length = int(float(spoken.length) * (gesture.effort.loops ? room : std::min(room, 1.0f)));
     if (!gesture.effort.loops) script.push_back({&PAUSE, 0, 0});
     return script;
 }
