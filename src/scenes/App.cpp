@@ -1,40 +1,100 @@
 #include "scenes/App.h"
 
+#include <csignal>
+
+#include "app/debug/LoggError.h"
+#include "app/files/AppConstants.h"
+#include "app/files/AppFilesManager.h"
+#include "app/files/CryptoManager.h"
 #include "app/startup/DeploymentSettings.h"
+#include "app/state/GameConstants.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "platform/device/Device.h"
+#include "platform/device/Notifications.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/UserFolders.h"
 #include "scenes/SceneList.h"
+#include "scenes/app/AppContext.h"
 
 namespace Velmora {
+namespace {
 
+using namespace Tessavo::ApplicationUtils;
 using Engine::Failure;
+namespace UserFolders = Platform::UserFolders;
+
+Engine::Result<> LoadSettings(const Options& options) {
+    const std::string shipped = AppFilesManager::AssetsPath() + "/settings.json";
+    if (!Platform::Files::Exists(shipped)) return Failure{"The assets are missing from " + AppFilesManager::AssetsPath()};
+    std::vector<std::string> overlays;
+    const std::string usersOverlay = UserFolders::Config() + "/velmora/settings.json";
+    if (!options.isolated && Platform::Files::Exists(usersOverlay)) overlays.push_back(usersOverlay);
+    if (!options.settingsFile.empty()) overlays.push_back(options.settingsFile);
+    return DeploymentSettings::Load(shipped, overlays);
+}
+
+std::string DataFolderPath(const Options& options) {
+    if (!options.dataDir.empty()) return options.dataDir;
+    return UserFolders::Data() + (options.dev ? "/velmora-dev" : "/velmora");
+}
+
+Platform::DeviceConfig DescribeDevice(const Options& options) {
+    const auto setting = [&](std::string_view key, const std::string& usersOwn) {
+        const std::string named = DeploymentSettings::Text(key);
+        if (options.isolated) return DeploymentSettings::IsOverlaid(key) ? named : "";
+        return named.empty() ? usersOwn : named;
+    };
+    return {.opener = setting("device.opener", ""),
+            .scheduler = setting("device.scheduler", Platform::SYSTEMD_SCHEDULER),
+            .picturesDir = setting("device.picturesDir", UserFolders::Pictures()),
+            .contactsDir = setting("device.contactsDir", UserFolders::Data() + "/contacts"),
+            .simState = DeploymentSettings::Integer("device.simState"),
+            .ownFolders = {AppFilesManager::AssetsPath(), AppFilesManager::RootPath()},
+            .contentUrl = StorageUrl(),
+            .usesRealNetworkState = !options.isolated};
+}
+
+/// A closed connection or a full quota is then a failed call. A handler, since programs that the app starts would
+/// inherit an ignored signal.
+void SurviveFailedWrites() {
+    for (const int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, [](int) {});
+}
+
+}  // namespace
 
 Engine::Result<std::unique_ptr<App>> App::Start(const Options& options, Engine::Runtime::Display display) {
-    const std::string assets = Engine::Resources::DefaultFolder();
-    std::vector<std::string> overlays;
-    if (!options.settingsFile.empty()) overlays.push_back(options.settingsFile);
-    if (const auto loaded = DeploymentSettings::Load(assets + "/settings.json", overlays); !loaded) {
-        return Failure{loaded.Error()};
-    }
+    AppConstants::SetDevelopmentMode(options.dev);
+    Engine::Log::SetEnabled(options.dev);
+    LoggError::CollectEarlyErrors();
+    SurviveFailedWrites();
+
+    AppFilesManager::SetAssetsPath(Engine::Resources::DefaultFolder());
+    if (const auto loaded = LoadSettings(options); !loaded) return Failure{loaded.Error()};
+    CryptoManager::salt = DeploymentSettings::Text("protection.salt");
+
+    RegisterScenes();
+    const std::string scene = options.scene.empty() ? GameConstants::PRIVACY_POLICY_SCENE : options.scene;
+    if (!Engine::Scenes::IsRegistered(scene)) return Failure{"--scene: there is no scene named " + scene};
 
     auto app = std::make_unique<App>();
-    auto folder =
-        DataFolder::Open(options.dataDir.empty() ? Platform::UserFolders::Data() + "/velmora" : options.dataDir);
+    auto folder = DataFolder::Open(DataFolderPath(options));
     if (!folder) return Failure{folder.Error()};
     app->dataFolder = std::move(*folder);
 
-    auto runtime = Engine::Runtime::Create({display, options.size, options.seed, assets});
+    auto runtime = Engine::Runtime::Create({display, options.size, options.seed, AppFilesManager::AssetsPath()});
     if (!runtime) return Failure{runtime.Error()};
     app->runtime = std::move(*runtime);
 
-    RegisterScenes();
-    Engine::Scenes::OpenApp([](Engine::SceneObject&, Engine::Container&) {});
-    if (!options.scene.empty() && !Engine::Scenes::Load(options.scene))
-        return Failure{"No such scene: " + options.scene};
+    Platform::Device::Connect(DescribeDevice(options));
+    Engine::Scenes::OpenApp(InstallAppContext);
+    Engine::Scenes::Load(scene);
     return app;
 }
 
-App::~App() = default;
+App::~App() {
+    runtime.reset();  // Losing focus on the way out schedules the reminders, which the device must then finish.
+    Platform::Device::Disconnect();
+}
 
 }  // namespace Velmora

@@ -2,11 +2,13 @@
 
 #include "app/state/GameConstants.h"
 #include "engine/scene/Scenes.h"
+#include "scenes/entry/EntryScene.h"
 
 namespace Velmora {
 
 void RegisterScenes() {
     // The app's own scenes.
+    Engine::Scenes::Register(GameConstants::PRIVACY_POLICY_SCENE, BuildEntryScene);
 
     // Demonstrations, opened with --dev --scene.
 }

@@ -141,6 +141,12 @@ std::optional<std::string> FilePath(const std::string& url) {
     return std::filesystem::path(UrlPart(url, CURLUPART_PATH)).lexically_normal().string();
 }
 
+std::string WithoutCredentials(const std::string& url) {
+    const size_t host = url.find("//") + 2;
+    const size_t at = url.find('@', host);
+    return at < url.find('/', host) ? url.substr(0, host) + url.substr(at + 1) : url;
+}
+
 bool IsLocal(const std::string& url) {
     const std::string host = UrlPart(url, CURLUPART_HOST);
     return FilePath(url) || host == "localhost" || host == "127.0.0.1" || host == "[::1]";

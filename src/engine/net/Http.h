@@ -44,6 +44,8 @@ std::string EscapePath(std::string_view path);
 std::string FileUrl(std::string_view path);
 /// The normalised path that a `file` address names; none for any other address.
 std::optional<std::string> FilePath(const std::string& url);
+/// The address without its user name and password, fit for the log.
+std::string WithoutCredentials(const std::string& url);
 /// Whether the address can be reached with no network: a file, or this machine.
 bool IsLocal(const std::string& url);
 

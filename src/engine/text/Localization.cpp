@@ -17,15 +17,26 @@ CsvRow header;
 std::map<std::string, CsvRow, std::less<>> rowsByTerm;
 std::string currentLanguage;
 
-}  // namespace
-
-Result<> ImportCsv(std::string_view csv, char separator) {
+Result<std::vector<CsvRow>> ParseTable(std::string_view csv, char separator) {
     auto rows = ParseCsv(csv, separator);
     if (!rows) return Failure{rows.Error()};
     if (rows->size() < 2) return Failure{"the table has no terms"};
     if (rows->front().size() <= FIRST_LANGUAGE_COLUMN || rows->front().front() != KEY_HEADER) {
         return Failure{"the table does not begin with \"Key\" and a language"};
     }
+    return rows;
+}
+
+}  // namespace
+
+Result<> CheckCsv(std::string_view csv, char separator) {
+    const auto rows = ParseTable(csv, separator);
+    return rows ? Result<>() : Failure{rows.Error()};
+}
+
+Result<> ImportCsv(std::string_view csv, char separator) {
+    auto rows = ParseTable(csv, separator);
+    if (!rows) return Failure{rows.Error()};
 
     header = rows->front();
     rowsByTerm.clear();

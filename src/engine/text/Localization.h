@@ -17,6 +17,8 @@ inline Event<> Changed;
 /// Replaces every term with those of a table whose header is "Key" followed by a column per language.
 /// A table that is empty or cannot be parsed leaves the present terms as they are.
 Result<> ImportCsv(std::string_view csv, char separator = ',');
+/// Whether `ImportCsv` would take this table. Any thread.
+Result<> CheckCsv(std::string_view csv, char separator = ',');
 
 /// Picks a column by its header. A term that has no text there falls back to the first language.
 void SetLanguage(std::string language);

@@ -1,0 +1,93 @@
+#include "app/debug/LoggError.h"
+
+#include <execinfo.h>
+#include <fmt/chrono.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/files/AppFilesManager.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
+#include "platform/storage/Files.h"
+
+namespace Tessavo::ApplicationUtils {
+namespace {
+
+using Engine::Log;
+using Engine::LogType;
+
+constexpr size_t MAX_EARLY_BYTES = 64 << 10;
+constexpr int MAX_STACK_FRAMES = 16;
+
+struct EarlyErrors : Engine::Tracked {
+    std::string lines;
+};
+std::unique_ptr<EarlyErrors> early;
+
+bool IsError(LogType type) {
+    return type == LogType::Error || type == LogType::Exception;
+}
+
+std::string StackTrace() {
+    void* frames[MAX_STACK_FRAMES];
+    const int count = backtrace(frames, MAX_STACK_FRAMES);
+    const std::unique_ptr<char*[], void (*)(void*)> symbols(backtrace_symbols(frames, count), std::free);
+    std::string trace;
+    for (int i = 0; symbols && i < count; ++i) {
+        const std::string_view symbol = symbols[i];
+        const std::string_view place = symbol.substr(symbol.rfind('/') + 1);
+        trace += fmt::format("{}{}", i ? " < " : "", place.substr(0, place.find(" [")));
+    }
+    return trace;
+}
+
+std::string Line(LogType type, std::string message) {
+    std::ranges::replace(message, '\n', ' ');
+    const std::tm now = fmt::localtime(std::chrono::system_clock::to_time_t(Engine::Time::WallClock()));
+    return fmt::format("***{0}*** Log at: {1:%F %T} || description: {2} || stack trace: {3}\n",
+                       type == LogType::Error ? "Error" : "Exception", now, message, StackTrace());
+}
+
+}  // namespace
+
+void LoggError::CollectEarlyErrors() {
+    early = std::make_unique<EarlyErrors>();
+    Log::Received.Add(early.get(), [](LogType type, const std::string& message) {
+        if (IsError(type) && early->lines.size() < MAX_EARLY_BYTES) early->lines += Line(type, message);
+    });
+}
+
+LoggError::~LoggError() {
+    if (!folder.empty()) Write("");  // A run with no errors leaves the file empty.
+}
+
+void LoggError::Awake() {
+    folder = AppFilesManager::RootPath() + "/Log/";
+    std::error_code noLogThen;
+    std::filesystem::create_directories(folder, noLogThen);
+    if (const auto previous = Platform::Files::Read(folder + FILE_NAME); previous && !previous->empty()) {
+        if (const auto kept = Platform::Files::Replace(folder + FILE_NAME_BACKUP, *previous + '\n'); !kept) {
+            Log::Error("{}", kept.Error());
+        }
+    }
+    if (const auto collected = std::move(early); collected && !collected->lines.empty()) Write(collected->lines);
+
+    // Listens to the last, since saving at exit may fail after every component has been disabled.
+    Log::Received.Add(this, [this](LogType type, const std::string& message) {
+        if (Enabled() && IsError(type)) Write(Line(type, message));
+    });
+}
+
+void LoggError::Start() {
+    Engine::Scenes::KeepAcrossScenes(Object());
+}
+
+void LoggError::Write(const std::string& lines) {
+    if (!writer) writer.reset(std::fopen((folder + FILE_NAME).c_str(), "we"));
+    if (!writer) return;
+    std::fwrite(lines.data(), 1, lines.size(), writer.get());
+    std::fflush(writer.get());
+}
+
+}  // namespace Tessavo::ApplicationUtils

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"
+
+namespace Tessavo::ApplicationUtils {
+
+/// Copies the run's errors into a file, and keeps the previous run's beside it. Lives from its scene to the exit.
+class LoggError final : public Engine::Component {
+public:
+    static constexpr const char* FILE_NAME = "logError.txt";
+    static constexpr const char* FILE_NAME_BACKUP = "logErrorBackup.txt";
+
+    /// Holds the errors of start-up, which come before any scene, for the component to write.
+    static void CollectEarlyErrors();
+
+    ~LoggError() override;
+
+private:
+    void Awake() override;
+    void Start() override;
+    void Write(const std::string& lines);
+
+    std::string folder;  ///< Empty until awake.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> writer{nullptr, std::fclose};
+};
+
+}  // namespace Tessavo::ApplicationUtils

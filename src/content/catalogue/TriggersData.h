@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "content/settings/TriggerSettings.h"
+#include "engine/assets/LazyAsset.h"
+#include "app/state/GameConstants.h"
+
+/// The triggers whose settings are built into the app.
+struct TriggersData {
+    /// The app's own.
+    static std::shared_ptr<TriggersData> FromResources() {
+        using Asset = Engine::LazyAsset<TriggerSettings>;
+        return std::make_shared<TriggersData>(std::vector{Asset("pink_slime"), Asset(GameConstants::PHOTO_SLIME)});
+    }
+
+    /// Each is named by its trigger's id.
+    std::vector<Engine::LazyAsset<TriggerSettings>> triggerSettings;
+
+    /// Null when none has exactly this id.
+    std::shared_ptr<TriggerSettings> TriggerSettingsWithID(const std::string& id) const {
+        for (const auto& settings : triggerSettings) {
+            if (settings.Name() == id) return settings.Get();
+        }
+        return nullptr;
+    }
+};

@@ -1,0 +1,43 @@
+#include "content/config/ConfigReader.h"
+
+#include "app/debug/AppDebugModes.h"
+#include "app/files/AppFilesManager.h"
+#include "app/preferences/AppPlayerPrefs.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "platform/storage/Files.h"
+
+namespace Tessavo::ApplicationUtils {
+namespace {
+
+constexpr DebugTopic LOG{AppDebugModes::COMMON};
+
+}  // namespace
+
+void ConfigReader::Initialize() {
+    LOG("Initialize : ConfigReader");
+}
+
+std::optional<std::string> ConfigReader::LoadContentFromConfig(const std::string& configName) const {
+    return AppFilesManager::ReadTextFromFileWithProtection(AppFilesManager::DataPathForFile(configName));
+}
+
+bool ConfigReader::IsExistConfig(const std::string& configName) const {
+    return Platform::Files::Exists(AppFilesManager::DataPathForFile(configName));
+}
+
+bool ConfigReader::IsNeedReadFromLocalConfig(const std::string& configName) const {
+    return adapter.isSafeModeForLaunch &&
+           AppPlayerPrefs::GetString(AppVersionKey(configName)) != Engine::Application::Version();
+}
+
+std::optional<std::string> ConfigReader::ResourceText(const std::string& name) {
+    const auto asset = Engine::Resources::Load<Engine::TextAsset>(name);
+    return asset ? std::optional(asset->bytes) : std::nullopt;
+}
+
+void ConfigReader::LogDefault(const std::string& nameConfig, bool isValid) {
+    LOG.As(isValid ? "Local config Valid" : "Local config invalid")("{}", nameConfig);
+}
+
+}  // namespace Tessavo::ApplicationUtils

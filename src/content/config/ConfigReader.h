@@ -1,0 +1,59 @@
+#pragma once
+
+#include "content/config/ServerConfigFilesAdapter.h"
+
+namespace Tessavo::ApplicationUtils {
+
+/// Reads a configuration by file name. `T` is `std::string` for the text itself, or a record with a static `Parse`.
+class ConfigReader {
+public:
+    explicit ConfigReader(const ServerConfigFilesAdapter& adapter) : adapter(adapter) {}
+
+    /// The preference that names the app version which stored a downloaded text.
+    static std::string AppVersionKey(const std::string& configName) { return configName + "_AppVer."; }
+
+    void Initialize();
+
+    /// The downloaded copy when there is a good one, else the built-in copy.
+    template <class T>
+    std::optional<T> LoadConfigWithCheckDownloadedOrLoadLocal(const std::string& nameConfig) const {
+        if (!IsNeedReadFromLocalConfig(nameConfig) && IsExistConfig(nameConfig)) {
+            if (auto downloaded = Load<T>(nameConfig)) return downloaded;
+        }
+        return GetConfigFromDefault<T>(nameConfig);
+    }
+
+    /// The data folder's copy only.
+    template <class T>
+    std::optional<T> Load(const std::string& configName) const {
+        return Parse<T>(LoadContentFromConfig(configName));
+    }
+
+    template <class T>
+    std::optional<T> GetConfigFromDefault(const std::string& nameConfig) const {
+        auto config = adapter.GetConfigByName<T>(nameConfig);
+        LogDefault(nameConfig, config.has_value());
+        return config;
+    }
+
+    template <class T>
+    std::optional<T> LoadFromResources(const std::string& configName) const {
+        return Parse<T>(ResourceText(configName));
+    }
+
+    std::optional<std::string> LoadContentFromConfig(const std::string& configName) const;
+    bool IsExistConfig(const std::string& configName) const;
+    bool IsNeedReadFromLocalConfig(const std::string& configName) const;
+
+private:
+    template <class T>
+    static std::optional<T> Parse(const std::optional<std::string>& text) {
+        return text ? ServerConfigFilesAdapter::LoadFromJSON<T>(*text) : std::nullopt;
+    }
+    static std::optional<std::string> ResourceText(const std::string& name);
+    static void LogDefault(const std::string& nameConfig, bool isValid);
+
+    const ServerConfigFilesAdapter& adapter;
+};
+
+}  // namespace Tessavo::ApplicationUtils

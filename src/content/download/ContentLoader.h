@@ -1,0 +1,86 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <set>
+#include <stop_token>
+
+#include "app/scheduler/Scheduler.h"
+#include "engine/core/Event.h"
+#include "engine/core/Worker.h"
+#include "engine/net/Http.h"
+
+namespace Tessavo::ApplicationUtils {
+class ConfigReader;
+}
+namespace Tessavo::CloudStorage {
+class Storage;
+}
+
+namespace Tessavo::BundlesSystem {
+
+/// Fetches content into the data folder: at every start the files that the cloud's list names, and later whatever is
+/// asked for. The last file queued is served first. A stored copy is replaced only by a whole and usable one.
+class ContentLoader : public Engine::Tracked {
+public:
+    struct ContentContainer {
+        std::string ContentName;  ///< With its extension.
+        int Version = 0;
+    };
+
+    static inline Engine::Event<const std::string&> ContentLoadSuccessEvent;
+    /// Raised at every failure, also when the file is tried again.
+    static inline Engine::Event<const std::string&> ContentLoadFailEvent;
+    static inline Engine::Event<> LoadAllContentEvent;
+
+    Engine::Http::Limits limits;
+
+    ContentLoader(ApplicationUtils::ConfigReader& configReader, ApplicationUtils::Scheduler& scheduler,
+                  CloudStorage::Storage& storage);
+    ~ContentLoader() override;
+
+    void Initialize();
+    void Dispose();
+
+    void AddToQueueForDownloads(const std::string& contentName, int version);
+    bool IsDownloadingContent(const std::string& contentName) const;
+    /// From 0 to 1. A failed download leaves its last value.
+    float GetDownloadProgress(const std::string& contentName) const;
+    /// Answers with whether the size is known, and the size in bytes.
+    void GetSizeOfAsset(const std::string& contentName, Engine::Callback<bool, int> callback);
+
+    static bool IsValidAsset(const std::string& contentName, int version);
+    static Engine::Result<> SaveTextData(const std::string& data, const std::string& name, int version);
+
+private:
+    static constexpr size_t MAX_COUNT_CONNECTION = 5;
+    static constexpr int MAX_ATTEMPT_DOWNLOAD = 6;
+    static constexpr float FIRST_PASS_SECONDS = 0.01f;
+    /// Folds a burst of requests into one pass.
+    static constexpr float REQUEST_PASS_SECONDS = 0.1f;
+
+    void FetchList();
+    void ServiceLaunch();
+    void Enqueue(const ContentContainer& content);
+    void SchedulePass(float delay);
+    void LoadNext();
+    void LoadNextContent(const ContentContainer& content, const std::string& url);
+    void Download(const ContentContainer& content, const std::string& url, std::function<void(bool)> done);
+    void DefaultCallbackFail(const ContentContainer& content);
+
+    ApplicationUtils::ConfigReader& configReader;
+    ApplicationUtils::Scheduler& scheduler;
+    CloudStorage::Storage& storage;
+
+    std::vector<ContentContainer> listNeedDownloadContent;
+    std::set<std::string> awaitingAddress;
+    std::set<std::string> listDownloadContentNow;
+    std::map<std::string, int> attemptsToDownload;
+    std::map<std::string, std::shared_ptr<std::atomic<float>>> progressLib;  ///< Written by the download's thread.
+    ApplicationUtils::Scheduler::TaskHandle invokeLoadTask;
+
+    std::stop_source stop;
+    Engine::Worker worker;
+};
+
+}  // namespace Tessavo::BundlesSystem

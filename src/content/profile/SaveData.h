@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/settings/MeshDeformerSettings.h"
+#include "content/sounds/SoundsLibrary.h"
+#include "engine/core/Result.h"
+#include "platform/device/Vibration.h"
+
+namespace Velmora::Scripts::PlayerProfile {
+
+/// One user-made slime. The fields' names are the file's.
+struct TriggerContainer {
+    int BuilderVersion = 0;
+    std::string Id;
+    std::string Name;
+    std::string Material;
+    Engine::Color Color{0};
+    float Intensive = 0;
+    MeshDeformerSettings TriggerSettings;
+    std::vector<std::string> DecorationIDs;
+    Brenquil::VibrationPlugin::VibrationType Vibration{};
+    std::vector<TouchAudioEventInfo> TouchAudioEventInfos;  ///< Only the first builder wrote these.
+    std::string BankName;
+
+    bool operator==(const TriggerContainer&) const = default;
+};
+
+/// All that the user has made and chosen.
+struct SaveData {
+    static Engine::Result<SaveData> Parse(std::string_view text);
+
+    std::vector<TriggerContainer> CreativeTriggersList;
+    std::vector<std::string> UnlockedTriggers;
+    std::vector<std::string> FavoriteTriggers;
+
+    std::string ToJson() const;
+    /// A summary for debug lines.
+    std::string ToString() const;
+
+    bool operator==(const SaveData&) const = default;
+};
+
+}  // namespace Velmora::Scripts::PlayerProfile

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/catalogue/TriggersData.h"
+#include "engine/di/Container.h"
+
+namespace Velmora::Scripts::DI {
+
+/// What a scene needs to list and show triggers. The scene's own installer binds the `IconsLoader`.
+struct TriggersInstaller {
+    std::shared_ptr<TriggersData> triggersData = TriggersData::FromResources();
+    bool isIgnoreConfig = false;
+
+    void InstallBindings(Engine::Container& container) const;
+};
+
+}  // namespace Velmora::Scripts::DI

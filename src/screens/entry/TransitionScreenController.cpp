@@ -1,0 +1,50 @@
+#include "screens/entry/TransitionScreenController.h"
+
+#include <cmath>
+
+#include "app/network/NetworkController.h"
+#include "app/preferences/StatisticsManager.h"
+#include "app/state/AppStateHandler.h"
+#include "app/state/GameConstants.h"
+#include "engine/core/Time.h"
+#include "engine/render/SceneFade.h"
+#include "engine/scene/Scenes.h"
+#include "services/consent/PrivacyPolicyModule.h"
+
+using Tessavo::ApplicationUtils::AppPlayerPrefs;
+
+void TransitionScreenController::LaunchNextScene() {
+    if (!std::exchange(isLeaving, true)) StartRoutine(LoadNextScene());
+}
+
+void TransitionScreenController::Inject(Engine::Container& container) {
+    privacyPolicyModule = container.Find<Brenquil::Analytics::PrivacyPolicy::PrivacyPolicyModule>();
+    networkController = &container.Get<Tessavo::Network::NetworkController>();
+}
+
+void TransitionScreenController::Awake() {
+    Engine::SceneFade::Hold(this);  // On a hop the last scene's picture stays up, and this scene is never seen.
+    if (std::exchange(StatisticsManager::IsFinishInitModulesSend, true)) return;
+    secondsCountParam->Value = int(std::ceil(Engine::Time::RealSinceStart()));
+    finishInitModulesEvent->SendEvent();
+}
+
+void TransitionScreenController::Start() {
+    LaunchNextScene();
+}
+
+Engine::Routine TransitionScreenController::LoadNextScene() {
+    const std::string onboardingScene = ChooseOnboardingScene();
+    std::string next = StatisticsManager::IsOnBoardingCompleted() ? StatisticsManager::NextSceneToLoad : onboardingScene;
+    if (!Engine::Scenes::IsRegistered(next)) next = GameConstants::MAIN_SCENE;
+    if (Engine::Scenes::IsRegistered(next)) Engine::Scenes::Load(next);
+    co_return;
+}
+
+std::string TransitionScreenController::ChooseOnboardingScene() {
+    if (key.empty() || !AppPlayerPrefs::HasKey(key)) return GameConstants::ONBOARDING_SCENE_UPDATE;
+    const std::string variant = AppPlayerPrefs::GetString(key);
+    if (variant == variantForFirstScene || variant == variantForSecontScene) id_behaviour->Value = variant;
+    choiseOnboardingSceneEvent->SendEvent();
+    return variant == variantForFirstScene ? GameConstants::ONBOARDING_SCENE : GameConstants::ONBOARDING_SCENE_UPDATE;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/values/ConnectionSettings.h"
+#include "content/config/UrlUtility.h"
+#include "content/download/Storage.h"
+#include "services/cloud/Authenticate.h"
+
+namespace Brenquil::CloudStorage::FirebasePlugin {
+
+/// Asks the back end for each address. Ready only once the user is signed in.
+class FirebaseStorage final : public Engine::Tracked,
+                              public Tessavo::CloudStorage::IStorageProvider,
+                              public Auth::FirebasePlugin::IAuthenticatedDependent {
+public:
+    FirebaseStorage(Platform::ICloudClient& client, Tessavo::ApplicationUtils::ConnectionSettings& connectionSettings,
+                    Tessavo::ApplicationUtils::UrlUtility& urlUtility)
+        : client(client), connectionSettings(connectionSettings), urlUtility(urlUtility) {}
+
+    void StartService(bool status) override;
+    bool IsInit() const override { return bucket.has_value(); }
+    void GetDownloadUrl(const std::string& filePath, Answer successAction, Answer failAction) override;
+
+private:
+    Platform::ICloudClient& client;
+    Tessavo::ApplicationUtils::ConnectionSettings& connectionSettings;
+    Tessavo::ApplicationUtils::UrlUtility& urlUtility;
+    std::optional<std::string> bucket;
+};
+
+}  // namespace Brenquil::CloudStorage::FirebasePlugin

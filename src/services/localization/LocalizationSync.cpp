@@ -1,0 +1,33 @@
+#include "services/localization/LocalizationSync.h"
+
+#include "content/config/ConfigReader.h"
+#include "content/download/ContentLoader.h"
+#include "engine/core/Log.h"
+#include "engine/text/Localization.h"
+
+namespace Brenquil::Localization {
+
+using Tessavo::BundlesSystem::ContentLoader;
+
+LocalizationSync::LocalizationSync(Tessavo::ApplicationUtils::ConfigReader& configReader) : configReader(configReader) {
+    LoadAndUpdateCSVData();
+    ContentLoader::ContentLoadSuccessEvent.Add(this, [this](const std::string& configName) {
+        if (configName == CONFIG_NAME) LoadAndUpdateCSVData();
+    });
+}
+
+void LocalizationSync::Dispose() {
+    ContentLoader::ContentLoadSuccessEvent.Remove(this);
+}
+
+void LocalizationSync::LoadAndUpdateCSVData() {
+    UpdateLocalization(configReader.LoadConfigWithCheckDownloadedOrLoadLocal<std::string>(CONFIG_NAME).value_or(""));
+}
+
+void LocalizationSync::UpdateLocalization(const std::string& csvData) {
+    const auto imported = Engine::Localization::ImportCsv(csvData);
+    if (!imported) Engine::Log::Error("Parse CSV error : {}", imported.Error());
+    Engine::Localization::LocalizeAll();
+}
+
+}  // namespace Brenquil::Localization
