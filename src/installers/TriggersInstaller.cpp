@@ -31,7 +31,8 @@ std::unique_ptr<DataCommutator> MakeCatalogue(Container& services, bool isIgnore
 void TriggersInstaller::InstallBindings(Container& container) const {
     container.BindInstance(std::make_shared<SlimeCreationSettings>(SlimeCreationSettings::FromResources()));
     container.BindInstance(triggersData);
-    container.Bind<DataCommutator>([ignores = isIgnoreConfig](Container& self) { return MakeCatalogue(self, ignores); });
+    container.Bind<DataCommutator>(
+        [ignores = isIgnoreConfig](Container& self) { return MakeCatalogue(self, ignores); });
     container.Bind<DataMigrationController, SlimeCreationSettings, SoundsLibrary>().Eager();
     container.Bind<FmodBundles, BundlesManager>();
     container.BindInstance(std::make_shared<SoundsLibrary>(SoundsLibrary::FromResources()));

@@ -26,7 +26,8 @@ namespace UserFolders = Platform::UserFolders;
 
 Engine::Result<> LoadSettings(const Options& options) {
     const std::string shipped = AppFilesManager::AssetsPath() + "/settings.json";
-    if (!Platform::Files::Exists(shipped)) return Failure{"The assets are missing from " + AppFilesManager::AssetsPath()};
+    if (!Platform::Files::Exists(shipped))
+        return Failure{"The assets are missing from " + AppFilesManager::AssetsPath()};
     std::vector<std::string> overlays;
     const std::string usersOverlay = UserFolders::Config() + "/velmora/settings.json";
     if (!options.isolated && Platform::Files::Exists(usersOverlay)) overlays.push_back(usersOverlay);

@@ -12,7 +12,8 @@ IconsLoader::IconsLoader(Tessavo::BundlesSystem::BundlesManager& bundlesManager)
 
 void IconsLoader::Initialize() {
     bundlesManager.Initialize();
-    bundlesManager.LoadObjectFromPath<Engine::SpriteAtlas>(ATLAS_NAME, BUNDLE_NAME, {this, &IconsLoader::OnAtlasLoaded});
+    bundlesManager.LoadObjectFromPath<Engine::SpriteAtlas>(ATLAS_NAME, BUNDLE_NAME,
+                                                           {this, &IconsLoader::OnAtlasLoaded});
 }
 
 void IconsLoader::Dispose() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/values/Extension.h"
 #include "content/bundles/BundlesManager.h"
 #include "content/settings/TriggerSettings.h"
-#include "app/values/Extension.h"
 
 namespace Velmora::Scripts::Managers {
 

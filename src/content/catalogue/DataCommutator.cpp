@@ -142,7 +142,8 @@ void DataCommutator::RemoveFromFavorites(const std::string& id) {
 void DataCommutator::FillLoadableTriggerSettings() {
     triggerSettingsDTOs.clear();
     if (!isIgnoreConfig) {
-        auto config = configReader.LoadConfigWithCheckDownloadedOrLoadLocal<TriggersDataConfig>(TriggersDataConfig::FILE_NAME);
+        auto config =
+            configReader.LoadConfigWithCheckDownloadedOrLoadLocal<TriggersDataConfig>(TriggersDataConfig::FILE_NAME);
         if (config) triggerSettingsDTOs = std::move(config->triggerSettings);
         return;
     }

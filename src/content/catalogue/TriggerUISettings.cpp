@@ -17,7 +17,8 @@ TriggerUISettingsBase::TriggerUISettingsBase(std::string id, std::string title, 
       bankName(std::move(bankName)),
       isClearable(isClearable) {}
 
-EmbededTriggerUISettings::EmbededTriggerUISettings(const TriggerSettingsDTO& record, std::shared_ptr<Engine::Sprite> icon)
+EmbededTriggerUISettings::EmbededTriggerUISettings(const TriggerSettingsDTO& record,
+                                                   std::shared_ptr<Engine::Sprite> icon)
     : TriggerUISettingsBase(record.Id, TriggerLocalizedName(record.Id), record.Category, record.AvailabilityType,
                             record.TriggerType, record.StorageType, record.BankName, record.IsClearable),
       uiIconSprite(std::move(icon)) {}

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "app/state/GameConstants.h"
 #include "content/settings/TriggerSettings.h"
 #include "engine/assets/LazyAsset.h"
-#include "app/state/GameConstants.h"
 
 /// The triggers whose settings are built into the app.
 struct TriggersData {

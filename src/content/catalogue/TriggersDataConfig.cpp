@@ -21,8 +21,9 @@ TriggerSettingsDTO ReadTrigger(const Engine::Json& json) {
 }  // namespace
 
 TriggerSettingsDTO TriggerSettingsDTO::Convert(const TriggerSettings& settings) {
-    return {settings.id,          settings.category,  settings.triggerAvailabilityType, settings.triggerType,
-            settings.storageType, settings.soundBank, settings.isClearable};
+    return {settings.id,          settings.category,    settings.triggerAvailabilityType,
+            settings.triggerType, settings.storageType, settings.soundBank,
+            settings.isClearable};
 }
 
 Engine::Result<TriggersDataConfig> TriggersDataConfig::Parse(std::string_view text) {

@@ -9,7 +9,8 @@ namespace Tessavo::ApplicationUtils {
 std::shared_ptr<ServerConfigFilesAdapter> ServerConfigFilesAdapter::FromResources() {
     auto adapter = std::make_shared<ServerConfigFilesAdapter>();
     adapter->isSafeModeForLaunch = true;
-    for (const std::string file : {"bundlesConfig.json", "assetsConfig.json", "triggersDataConfig.json", "localization.txt"}) {
+    for (const std::string file :
+         {"bundlesConfig.json", "assetsConfig.json", "triggersDataConfig.json", "localization.txt"}) {
         auto text = Engine::Resources::ReadFile("configs/" + file);
         if (text) {
             adapter->allConfigs.push_back({file.substr(0, file.rfind('.')), std::move(*text)});

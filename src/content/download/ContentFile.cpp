@@ -32,7 +32,8 @@ Result<> CheckJson(std::string_view name, const std::string& text) {
     if (!document) return Failure{document.Error()};
     if (name == AssetsConfig::FILE_NAME) return CheckConfig<AssetsConfig>(text, *document, "AllDynamicContent");
     if (name == BundlesConfig::FILE_NAME) return CheckConfig<BundlesConfig>(text, *document, "AllBundlesInfoList");
-    if (name == TriggersDataConfig::FILE_NAME) return CheckConfig<TriggersDataConfig>(text, *document, "triggerSettings");
+    if (name == TriggersDataConfig::FILE_NAME)
+        return CheckConfig<TriggersDataConfig>(text, *document, "triggerSettings");
     return {};
 }
 

@@ -120,9 +120,10 @@ void ContentLoader::FetchList() {
         if (!isFresh) DebugTopic{AppDebugModes::CONNECTION_MANAGER, "Fail Load Assets Config"}("check connection!");
         ServiceLaunch();
     };
-    storage.GetDownloadUrl(AssetsConfig::FILE_NAME,
-                           {this, [this, launch](const std::string& url) { Download({AssetsConfig::FILE_NAME}, url, launch); }},
-                           {this, [launch](const std::string&) { launch(false); }});
+    storage.GetDownloadUrl(
+        AssetsConfig::FILE_NAME,
+        {this, [this, launch](const std::string& url) { Download({AssetsConfig::FILE_NAME}, url, launch); }},
+        {this, [launch](const std::string&) { launch(false); }});
 }
 
 void ContentLoader::ServiceLaunch() {

@@ -15,7 +15,8 @@ struct ThirdPartyInstaller {
         Group() = default;
         template <class Installer>
         requires requires { &Installer::InstallBindings; }
-        Group(Installer installer) : install([installer](Engine::Container& into) { installer.InstallBindings(into); }) {}
+        Group(Installer installer)
+            : install([installer](Engine::Container& into) { installer.InstallBindings(into); }) {}
 
         void operator()(Engine::Container& container) const {
             if (install) install(container);

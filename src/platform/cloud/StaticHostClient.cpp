@@ -85,7 +85,8 @@ void StaticHostClient::GetDownloadUrl(const std::string& bucket, const std::stri
 
 void StaticHostClient::FetchConfig(std::chrono::seconds cacheExpiration, Answer<> answer) {
     const int64_t now = std::chrono::system_clock::to_time_t(Engine::Time::WallClock());
-    if (cachedAt && *cachedAt <= now && *cachedAt > now - cacheExpiration.count()) return Reply<void>(std::move(answer), {});
+    if (cachedAt && *cachedAt <= now && *cachedAt > now - cacheExpiration.count())
+        return Reply<void>(std::move(answer), {});
     if (!Device::reachability->IsReachable()) return Reply<void>(std::move(answer), Failure{OFFLINE});
     worker.Run([this, now, answer = std::move(answer)] { answer(Download(now)); });
 }

@@ -83,7 +83,8 @@ ThirdPartyInstaller OutsideServices() {
 std::string StorageUrl() {
     const std::string url = DeploymentSettings::Text("storage.url");
     if (!url.empty()) return url;
-    return Engine::Http::FileUrl((std::filesystem::path(AppFilesManager::AssetsPath()).parent_path() / "cloud").string());
+    return Engine::Http::FileUrl(
+        (std::filesystem::path(AppFilesManager::AssetsPath()).parent_path() / "cloud").string());
 }
 
 void InstallAppContext(Engine::SceneObject&, Engine::Container& container) {

@@ -35,7 +35,8 @@ void TransitionScreenController::Start() {
 
 Engine::Routine TransitionScreenController::LoadNextScene() {
     const std::string onboardingScene = ChooseOnboardingScene();
-    std::string next = StatisticsManager::IsOnBoardingCompleted() ? StatisticsManager::NextSceneToLoad : onboardingScene;
+    std::string next =
+        StatisticsManager::IsOnBoardingCompleted() ? StatisticsManager::NextSceneToLoad : onboardingScene;
     if (!Engine::Scenes::IsRegistered(next)) next = GameConstants::MAIN_SCENE;
     if (Engine::Scenes::IsRegistered(next)) Engine::Scenes::Load(next);
     co_return;
