@@ -109,7 +109,7 @@ Tween Tween::RotateBy(Transform& transform, Vec3 degrees, float seconds) {
 }
 
 Tween Tween::Sequence(Owner owner) {
-    return Run(std::move(owner), 0, {}, {});
+    return Run(std::move(owner), 0, {}, {}).SetEase(Ease::Linear);
 }
 
 Tween& Tween::Append(const Tween& next) {

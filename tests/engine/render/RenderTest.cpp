@@ -1,0 +1,175 @@
+#include "engine/input/SyntheticInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Gui.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneFade.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using Pixel = Bitmap::Pixel;
+
+namespace {
+
+constexpr Pixel RED{255, 0, 0, 255};
+constexpr Pixel GREEN{0, 255, 0, 255};
+constexpr Pixel BLUE{0, 0, 255, 255};
+constexpr Vec2 CENTRE{270, 480};
+
+MATCHER_P(IsAbout, wanted, "") {
+    *result_listener << int(arg.r) << " " << int(arg.g) << " " << int(arg.b) << " " << int(arg.a);
+    return glm::distance(Vec4(arg), Vec4(wanted)) < 4;
+}
+
+class RenderTest : public EngineTest {
+protected:
+    RenderTest() : EngineTest(Runtime::Display::Offscreen) {}
+
+    static Camera& CameraFromAbove(SceneObject& root, Color background = BLACK) {
+        Camera& camera = root.CreateChild("Camera").Add<Camera>();
+        camera.backgroundColor = background;
+        camera.GetTransform().SetLocalPosition({0, 10, 0});
+        camera.GetTransform().SetLocalEulerAngles({90, 0, 0});
+        return camera;
+    }
+
+    MeshRenderer& Tile(Vec3 position, Color color, std::shared_ptr<Material> material) {
+        MeshRenderer& tile = Root().CreateChild("Tile").Add<MeshRenderer>();
+        tile.mesh = plane;
+        tile.material = std::move(material);
+        tile.color = color;
+        tile.GetTransform().SetLocalPosition(position);
+        return tile;
+    }
+
+    static Pixel PixelAt(Vec2 position) {
+        Bitmap pixel(1, 1);
+        Graphics::ReadPixels(position, pixel);
+        return {pixel.pixels[0].r, pixel.pixels[0].g, pixel.pixels[0].b, 255};
+    }
+
+    std::shared_ptr<Mesh> plane = Mesh::Plane(1);
+    std::shared_ptr<Material> solid = std::make_shared<Material>(Shader::Unlit(), Blend::Opaque);
+};
+
+}  // namespace
+
+TEST_F(RenderTest, BothProjectionsDrawAFrontFaceWhereTheirRaysPoint) {
+    Camera& camera = CameraFromAbove(Root());
+    solid->cullBack = true;
+    const Vec3 place{2, 0, 3};
+    Tile(place, Vec4(RED) / 255.0f, solid);
+    for (const bool orthographic : {true, false}) {
+        camera.orthographic = orthographic;
+        Frames();
+        const Vec2 pixel = camera.WorldToScreenPoint(place);
+        EXPECT_TRUE(pixel.x > CENTRE.x && pixel.y > CENTRE.y);
+        EXPECT_THAT(PixelAt(pixel), IsAbout(RED));
+        const Ray ray = camera.ScreenPointToRay(pixel);
+        EXPECT_LT(glm::distance(ray.At(-ray.origin.y / ray.direction.y), place), 0.01f);
+    }
+}
+
+TEST_F(RenderTest, NearThingsHideFarOnesGlassBlendsOverThemAndOtherLayersStayUnseen) {
+    CameraFromAbove(Root()).cullingMask = MaskOf(0);
+    Tile({0, 2, 0}, {0, 0, 1, 0.5f}, std::make_shared<Material>());
+    Tile({0, 1, 0}, {1, 0, 0, 1}, solid);
+    Tile({0, 0, 0}, {0, 1, 0, 1}, solid);
+    Tile({0, 3, 0}, WHITE, solid).Object().layer = 5;
+    const uint64_t before = Graphics::DrawCallCount();
+    Frames(30);
+    EXPECT_THAT(PixelAt(CENTRE), IsAbout(Pixel(128, 0, 128, 255)));
+    EXPECT_LT(Graphics::DrawCallCount() - before, 30 * 3u) << "the two solid tiles are one call";
+}
+
+TEST_F(RenderTest, SpritesStandUprightAndThoseOfOneTextureAreOneDrawCall) {
+    Root().CreateChild("Camera").Add<Camera>().GetTransform().SetLocalPosition({0, 0, -10});
+    Bitmap picture(1, 2, BLUE);
+    picture.At(0, 0) = RED;
+    const auto sprite = Sprite::Of(std::make_shared<Texture>(picture));
+    sprite->pixelsPerUnit = 0.2f;
+    for (int i = 0; i < 100; ++i) Root().CreateChild("Sprite").Add<SpriteRenderer>().sprite = sprite;
+    Wait(0.5f);
+
+    const uint64_t before = Graphics::DrawCallCount();
+    Frames();
+    EXPECT_EQ(Graphics::DrawCallCount() - before, 1u);
+    EXPECT_THAT(Graphics::Capture().At(270, 100), IsAbout(RED));
+    EXPECT_THAT(PixelAt({270, 100}), IsAbout(BLUE));
+}
+
+TEST_F(RenderTest, ARenderTextureStartsTransparentAndKeepsWhatIsDrawnAfterItsCamera) {
+    struct Stamper final : Component {
+        float x = 0;
+        void OnPostRender() override {
+            const Graphics::Quad stamp{.place = {{std::exchange(x, x + 0.25f), 0}, {0.25f, 1}}, .color = {0, 1, 0, 1}};
+            Graphics::DrawQuads(Material(), {&stamp, 1});
+        }
+    };
+    Camera& camera = CameraFromAbove(Root());
+    camera.clearsColor = false;
+    camera.targetTexture = std::make_shared<RenderTexture>(4, 1);
+    camera.Object().Add<Stamper>();
+    Frames(2);
+
+    const Graphics::TargetScope target(camera.targetTexture.get());
+    Bitmap row(4, 1);
+    Graphics::ReadPixels({0, 0}, row);
+    EXPECT_THAT(row.pixels, testing::ElementsAre(GREEN, GREEN, Pixel(0), Pixel(0)));
+}
+
+TEST_F(RenderTest, TheOldPictureStaysUpThroughAHeldSceneAndThenDissolvesIntoTheNext) {
+    CameraFromAbove(Root(), {1, 0, 0, 1});
+    Wait(0.5f);
+    LoadScene([](SceneObject& root, Container&) { SceneFade::Hold(&root); });
+    Wait(1);
+    EXPECT_THAT(PixelAt(CENTRE), IsAbout(RED));
+
+    LoadScene([](SceneObject& root, Container&) { CameraFromAbove(root, {0, 0, 1, 1}); });
+    for (int red = 255; SceneFade::IsShowing();) {
+        Frames();
+        const Pixel now = PixelAt(CENTRE);
+        EXPECT_NEAR(now.r + now.b, 255, 3);
+        EXPECT_LT(std::exchange(red, now.r) - now.r, 40);
+    }
+    EXPECT_THAT(PixelAt(CENTRE), IsAbout(BLUE));
+}
+
+TEST_F(RenderTest, ABrokenShaderIsReportedOnceAndDrawsNothing) {
+    CameraFromAbove(Root(), {0, 1, 0, 1});
+    Tile({0, 0, 0}, WHITE, std::make_shared<Material>(std::make_shared<Shader>("broken", "not a shader")));
+    Wait(0.5f);
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("broken does not compile")));
+    EXPECT_THAT(PixelAt(CENTRE), IsAbout(GREEN));
+}
+
+TEST_F(RenderTest, ADevelopersButtonHoldsTheFingerAndAnswersItsTap) {
+    int taps = 0;
+    Gui::Drawing.Add(this, [&] {
+        const Gui::Panel panel("Panel", {{20, 20}, {300, 300}});
+        taps += Gui::Button("Button", {{40, 100}, {200, 40}});
+    });
+    Frames(2);
+    SyntheticInput::FingerDown(0, {100, 960 - 120});
+    Frames(3);
+    EXPECT_TRUE(Gui::HoldsPointer());
+    SyntheticInput::FingerUp(0, {100, 960 - 120});
+    Frames(2);
+    EXPECT_FALSE(Gui::HoldsPointer());
+    EXPECT_EQ(taps, 1);
+}
+
+TEST(Bitmap, DecodesWhatItEncodesAndRefusesFilesThatAreCutShortOrClaimAHugeSize) {
+    const Bitmap picture(40, 24, {200, 100, 50, 255});
+    for (const std::string& file : {picture.EncodePng(), picture.EncodeJpeg(95)}) {
+        const auto decoded = Bitmap::Decode(file);
+        ASSERT_TRUE(decoded) << decoded.Error();
+        EXPECT_EQ(decoded->ShrunkTo(10).height, 6);
+        EXPECT_THAT(decoded->ShrunkTo(10).At(9, 5), IsAbout(picture.At(0, 0)));
+        for (size_t length = 0; length + 12 < file.size(); ++length) EXPECT_FALSE(Bitmap::Decode(file.substr(0, length)));
+    }
+    std::string huge = picture.EncodePng();
+    huge[17] = huge[21] = 1;
+    EXPECT_EQ(Bitmap::Decode(huge).Error(), "the picture is too large");
+}
