@@ -1,0 +1,75 @@
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Sprite.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+#include "support/TestBundle.h"
+
+using namespace Engine;
+
+namespace {
+
+class BundleTest : public EngineTest {
+protected:
+    std::shared_ptr<Bundle> Open(const std::string& bytes) {
+        auto bundle = Bundle::Open(folder.Write("test.vidnet3d", bytes));
+        return bundle ? *bundle : nullptr;
+    }
+
+    TempFolder folder;
+    const std::string picture = Bitmap(8, 4, Bitmap::Pixel(255)).EncodePng();
+};
+
+}  // namespace
+
+TEST_F(BundleTest, ObjectsLoadInTheBackgroundAndShareWhatTheyNameInTheResources) {
+    folder.Write("Resources/art.vidnet3d",
+                 TestBundle(R"({"sheet": {"type": "Texture", "file": "sheet.png"}})", {{"sheet.png", picture}}));
+    ASSERT_TRUE(Resources::Open(folder.Path()));
+    const auto bundle = Open(TestBundle(R"({"corner": {"type": "Sprite", "texture": "sheet", "rect": [0, 0, 2, 1]}})"));
+
+    std::shared_ptr<Sprite> sprite;
+    bundle->LoadAsync<Sprite>("corner", {this, [&](auto loaded) { sprite = loaded; }});
+    ASSERT_TRUE(Until([&] { return sprite != nullptr; }));
+    EXPECT_EQ(sprite->Uv(), (Rect{{0, 0.75f}, {0.25f, 0.25f}}));
+    Resources::UnloadUnused();
+    EXPECT_EQ(sprite->texture, Resources::Load<Texture>("sheet"));
+    EXPECT_EQ(bundle->Load<Texture>("corner"), nullptr);
+    EXPECT_EQ(bundle->Load<Sprite>("absent"), nullptr);
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(BundleTest, AnObjectThatIsWronglyDescribedFailsWithItsReason) {
+    const auto bundle = Open(TestBundle(R"({
+        "typed": {"type": "Texture", "file": 5},
+        "fileless": {"type": "TextAsset", "file": "gone"},
+        "garbled": {"type": "Texture", "file": "manifest.json"},
+        "orphan": {"type": "Sprite", "texture": "nothing"},
+        "torn": {"type": "Mesh", "vertices": [0, 0, 0], "triangles": [0, 0, 1]}})"));
+    EXPECT_FALSE(bundle->Load<Texture>("typed"));
+    EXPECT_FALSE(bundle->Load<TextAsset>("fileless"));
+    EXPECT_FALSE(bundle->Load<Texture>("garbled"));
+    EXPECT_FALSE(bundle->Load<Sprite>("orphan"));
+    EXPECT_FALSE(bundle->Load<Mesh>("torn"));
+    using testing::HasSubstr;
+    EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("must be string"), HasSubstr("missing"), HasSubstr("not a whole"),
+                                             HasSubstr("needs the Texture nothing"), HasSubstr("do not fit")));
+}
+
+TEST_F(BundleTest, ADamagedBundleIsRefusedOrGivesNothingAndNeverWrongBytes) {
+    const std::string whole = TestBundle(R"({"note": {"type": "TextAsset", "file": "n"}})", {{"n", "soft and slow"}});
+    ASSERT_TRUE(Bundle::Verify(whole));
+    Log::SetEnabled(false);
+    for (size_t at = 0; at < whole.size(); ++at) {
+        EXPECT_FALSE(Bundle::Verify(whole.substr(0, at)));
+        std::string damaged = whole;
+        damaged[at] ^= 0x7F;
+        const auto bundle = Open(damaged);
+        const auto note = bundle ? bundle->Load<TextAsset>("note") : nullptr;
+        EXPECT_TRUE(!note || note->bytes == "soft and slow") << at;
+    }
+    std::string altered = whole;
+    altered[altered.find("slow")] = 'g';
+    EXPECT_FALSE(Bundle::Verify(altered));
+}
