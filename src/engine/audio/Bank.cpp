@@ -49,7 +49,6 @@ Result<std::vector<int16_t>> DecodeVorbis(std::string_view bytes) {
         if (samples.size() > MAX_CLIP_SAMPLES) return Failure{"it is too long"};
         samples.insert(samples.end(), chunk.begin(), chunk.begin() + size / sizeof(int16_t));
     }
-    samples.shrink_to_fit();
     return samples;
 }
 
@@ -82,6 +81,7 @@ Result<std::unique_ptr<Bank>> Bank::Parse(std::string_view bytes) {
                 Clip& clip = bank->clips.emplace_back();
                 clip.offset = range.at(0);
                 clip.size = range.at(1);
+                clip.margin = entry.value("margin", size_t(0));
                 if (clip.offset > bank->payload.size() || clip.size > bank->payload.size() - clip.offset) {
                     return Failure{"The sound bank is cut short"};
                 }
@@ -97,7 +97,8 @@ Result<std::unique_ptr<Bank>> Bank::Parse(std::string_view bytes) {
 void Bank::Decode() {
     for (Clip& clip : clips) {
         if (auto samples = DecodeVorbis(std::string_view(payload).substr(clip.offset, clip.size))) {
-            clip.samples = std::move(*samples);
+            const auto margin = ptrdiff_t(std::min(clip.margin, samples->size() / 2));
+            clip.samples.assign(samples->begin() + margin, samples->end() - margin);
         } else {
             Log::Error("A clip of sound bank {} stays silent: {}", name, samples.Error());
         }

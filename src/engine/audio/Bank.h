@@ -16,6 +16,7 @@ namespace Engine::Audio {
 struct Clip {
     size_t offset = 0;  ///< Of its Ogg Vorbis file within the bank's payload.
     size_t size = 0;
+    size_t margin = 0;  ///< Samples to drop at each end: a loop is encoded with its overlap, as the codec blurs edges.
     std::vector<int16_t> samples;
     std::atomic<bool> decoded = false;
 };

@@ -21,7 +21,8 @@ double Decibels(double amplitude) {
 }
 
 double Level(Samples samples) {
-    return Decibels(std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / samples.size()));
+    return Decibels(
+        std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / samples.size()));
 }
 
 /// The jump from the loop's end to its start is no larger than the steps that the sound takes anyway around there.
@@ -75,7 +76,8 @@ TEST_F(BakedBanksTest, EveryBankHasItsSoundsAndTheyAreLevelUnclippedAndSeamless)
         const auto bank = Decoded(item.soundBank);
         EXPECT_EQ(item.audioInfos.size(), 6u);
         for (const TouchAudioEventInfo& info : item.audioInfos) {
-            EXPECT_THAT(bank->events, testing::Contains(testing::Field(&Audio::EventDescription::path, info.eventName)));
+            EXPECT_THAT(bank->events,
+                        testing::Contains(testing::Field(&Audio::EventDescription::path, info.eventName)));
         }
         for (const Audio::EventDescription& event : bank->events) {
             SCOPED_TRACE(event.path);

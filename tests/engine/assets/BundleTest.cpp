@@ -53,8 +53,9 @@ TEST_F(BundleTest, AnObjectThatIsWronglyDescribedFailsWithItsReason) {
     EXPECT_FALSE(bundle->Load<Sprite>("orphan"));
     EXPECT_FALSE(bundle->Load<Mesh>("torn"));
     using testing::HasSubstr;
-    EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("must be string"), HasSubstr("missing"), HasSubstr("not a whole"),
-                                             HasSubstr("needs the Texture nothing"), HasSubstr("do not fit")));
+    EXPECT_THAT(errors,
+                testing::ElementsAre(HasSubstr("must be string"), HasSubstr("missing"), HasSubstr("not a whole"),
+                                     HasSubstr("needs the Texture nothing"), HasSubstr("do not fit")));
 }
 
 TEST_F(BundleTest, ADamagedBundleIsRefusedOrGivesNothingAndNeverWrongBytes) {

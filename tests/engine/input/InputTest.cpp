@@ -15,7 +15,8 @@ protected:
     std::string NextTouches() {
         Frames();
         std::string touches;
-        for (const Touch& touch : Input::Touches()) touches += std::to_string(touch.fingerId) + "BMSEC"[int(touch.phase)];
+        for (const Touch& touch : Input::Touches())
+            touches += std::to_string(touch.fingerId) + "BMSEC"[int(touch.phase)];
         return touches;
     }
 };

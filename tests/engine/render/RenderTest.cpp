@@ -167,7 +167,8 @@ TEST(Bitmap, DecodesWhatItEncodesAndRefusesFilesThatAreCutShortOrClaimAHugeSize)
         ASSERT_TRUE(decoded) << decoded.Error();
         EXPECT_EQ(decoded->ShrunkTo(10).height, 6);
         EXPECT_THAT(decoded->ShrunkTo(10).At(9, 5), IsAbout(picture.At(0, 0)));
-        for (size_t length = 0; length + 12 < file.size(); ++length) EXPECT_FALSE(Bitmap::Decode(file.substr(0, length)));
+        for (size_t length = 0; length + 12 < file.size(); ++length)
+            EXPECT_FALSE(Bitmap::Decode(file.substr(0, length)));
     }
     std::string huge = picture.EncodePng();
     huge[17] = huge[21] = 1;

@@ -60,8 +60,8 @@ TEST_F(SceneTest, RunsASceneFromItsBuildThroughAFrameToItsEndInOrder) {
     Scenes::Load("Next");
     Frames(1, Time::FIXED_DELTA);
     EXPECT_THAT(TakeCalls(),
-                ElementsAre("Posted", "a.Start", "a.FixedUpdate", "a.Update", "Tick", "Routine", "Tween", "a.LateUpdate",
-                            "EndOfFrame", "a.OnDisable", "a.OnDestroy", "Dispose", "~Service", "Next"));
+                ElementsAre("Posted", "a.Start", "a.FixedUpdate", "a.Update", "Tick", "Routine", "Tween",
+                            "a.LateUpdate", "EndOfFrame", "a.OnDisable", "a.OnDestroy", "Dispose", "~Service", "Next"));
     EXPECT_EQ(Scenes::ActiveName(), "Next");
 }
 
@@ -142,8 +142,10 @@ TEST_F(SceneTest, BackgroundWorkAnswersOnTheMainThreadUnlessItsOwnerHasGone) {
     const auto note = [&](int answer) { answers.push_back(MainThread::IsCurrent() ? answer : 0); };
     {
         Worker worker(Worker::AtExit::Finish);
-        worker.Run(leaver.get(), [] { return 1; }, note);
-        worker.Run(this, [] { return MainThread::IsCurrent() ? 0 : 2; }, note);
+        worker.Run(
+            leaver.get(), [] { return 1; }, note);
+        worker.Run(
+            this, [] { return MainThread::IsCurrent() ? 0 : 2; }, note);
     }
     leaver.reset();
     Frames();

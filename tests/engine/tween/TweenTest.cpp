@@ -35,7 +35,11 @@ TEST(Tween, FollowsItsEaseDelayAndLoops) {
     const Case cases[] = {
         {"eased", [](Tween& tween) { tween.SetEase(Ease::OutQuad); }, {0.75f, 1, 1}},
         {"delayed", [](Tween& tween) { tween.SetDelay(1); }, {0, 0, 0.5f, 1, 1}},
-        {"curve", [](Tween& tween) { tween.SetEase(Curve{{{0, 0}, {0.5f, 2}, {1, 1}}}); }, {2, 1}},
+        {"curve",
+         [](Tween& tween) {
+             tween.SetEase(Curve{{{0, 0}, {0.5f, 2}, {1, 1}}});
+         },
+         {2, 1}},
         {"twice", [](Tween& tween) { tween.SetLoops(2); }, {0.5f, 0, 0.5f, 1, 1}},
         {"there and back", [](Tween& tween) { tween.SetLoops(2, LoopType::Yoyo); }, {0.5f, 1, 0.5f, 0, 0}},
         {"onwards", [](Tween& tween) { tween.SetLoops(Tween::FOREVER, LoopType::Incremental); }, {0.5f, 1, 1.5f, 2}},

@@ -7,6 +7,7 @@ namespace {
 using Kind = Gesture::Kind;
 
 constexpr int ONE_SHOT_VARIANTS = 4;
+constexpr int LOOP_MARGIN = 2048;
 
 /// What every material answers, with the number under which the app files each.
 constexpr std::pair<Kind, int> TOUCH_TYPES[] = {{Kind::Up, 1},        {Kind::Tap, 2},       {Kind::Scratch, 3},
@@ -14,6 +15,14 @@ constexpr std::pair<Kind, int> TOUCH_TYPES[] = {{Kind::Up, 1},        {Kind::Tap
 
 std::string EventPath(const std::string& bank, const std::string& event) {
     return "event:/" + bank + "/" + event;
+}
+
+/// The codec blurs the two ends of a recording, so a loop runs on into itself at both, for the app to trim.
+Signal WithMargins(Signal loop) {
+    const std::vector<float> once = loop.samples;
+    loop.samples.insert(loop.samples.begin(), once.end() - LOOP_MARGIN, once.end());
+    loop.samples.insert(loop.samples.end(), once.begin(), once.begin() + LOOP_MARGIN);
+    return loop;
 }
 
 /// "VBNK", the length of a JSON table of events, that table, and the events' clips end to end.
@@ -27,7 +36,7 @@ public:
         bool loops = false;
         for (int take = 0; take < (loops ? 1 : ONE_SHOT_VARIANTS); ++take) {
             const Signal sound = RenderClip(material, kind, path + std::to_string(take));
-            const std::string clip = EncodeVorbis(sound);
+            const std::string clip = EncodeVorbis(sound.loops ? WithMargins(sound) : sound);
             loops = sound.loops;
             places.push_back({clips.size(), clip.size()});
             clips += clip;
@@ -36,6 +45,7 @@ public:
         const float jitter = material["pitchJitter"].Number({0, 4}, 1);
         events.push_back({{"path", path},
                           {"loop", loops},
+                          {"margin", loops ? LOOP_MARGIN : 0},
                           {"gain", 0},
                           {"pitchJitter", loops ? jitter / 2 : jitter},
                           {"fadeOut", kind == Kind::Opening ? 0.4 : 0.15},
