@@ -1,0 +1,145 @@
+#include "engine/text/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <string>
+
+#include "engine/text/Shaper.h"
+
+namespace Engine {
+namespace {
+
+constexpr char32_t ELLIPSIS = U'…';
+constexpr float SHRINK_STEP = 0.95f;
+/// In ems: keeps a text that is given exactly its own size from being cut by rounding.
+constexpr float SLACK = 0.01f;
+
+/// A stretch of the text between line breaks, shaped as one line. Lengths are in ems.
+struct Paragraph {
+    size_t start = 0;
+    std::u32string_view text;
+    bool rightToLeft = false;
+    std::vector<ShapedGlyph> glyphs;
+    std::vector<float> widthBefore;  ///< Of the characters before each index, in reading order.
+
+    float Width(size_t begin, size_t end) const { return widthBefore[end] - widthBefore[begin]; }
+
+    /// Where the longest run from `begin` that fits ends.
+    size_t Fit(size_t begin, float width) const {
+        const auto beyond =
+            std::upper_bound(widthBefore.begin() + begin + 1, widthBefore.end(), widthBefore[begin] + width);
+        return beyond - widthBefore.begin() - 1;
+    }
+};
+
+struct Line {
+    const Paragraph* paragraph = nullptr;
+    size_t begin = 0;
+    size_t end = 0;
+    bool endsInEllipsis = false;
+};
+
+std::vector<Paragraph> ShapeParagraphs(std::u32string_view text, const Font& font) {
+    std::vector<Paragraph> paragraphs;
+    for (size_t start = 0; start <= text.size(); start += paragraphs.back().text.size() + 1) {
+        Paragraph& paragraph = paragraphs.emplace_back(start, text.substr(start, text.find(U'\n', start) - start));
+        paragraph.rightToLeft = IsRightToLeft(paragraph.text);
+        paragraph.glyphs = Shape(paragraph.text, font, paragraph.rightToLeft);
+
+        std::vector<float>& widths = paragraph.widthBefore;
+        widths.resize(paragraph.text.size() + 1);
+        for (const ShapedGlyph& glyph : paragraph.glyphs) widths[glyph.character + 1] += std::max(glyph.advance, 0.0f);
+        std::partial_sum(widths.begin(), widths.end(), widths.begin());
+    }
+    return paragraphs;
+}
+
+/// Breaks at the last blank that fits; a word that is longer than the line is broken where it overflows.
+void Wrap(const Paragraph& paragraph, float width, std::vector<Line>& lines) {
+    const std::u32string_view text = paragraph.text;
+    size_t begin = 0;
+    do {
+        size_t end = std::min(std::max(paragraph.Fit(begin, width), begin + 1), text.size());
+        const size_t blank = text.rfind(U' ', end);
+        if (end < text.size() && blank != text.npos && blank > begin) end = blank;
+        lines.push_back({&paragraph, begin, end});
+        begin = text.find_first_not_of(U' ', end);
+    } while (begin != text.npos);
+}
+
+std::vector<Line> BreakLines(const std::vector<Paragraph>& paragraphs, const TextFormat& format, Vec2 box) {
+    std::vector<Line> lines;
+    for (const Paragraph& paragraph : paragraphs) {
+        if (format.overflow == TextOverflow::Wrap) {
+            Wrap(paragraph, box.x, lines);
+        } else {
+            lines.push_back({&paragraph, 0, paragraph.text.size()});
+        }
+    }
+    if (format.overflow == TextOverflow::Spill) return lines;
+
+    const float room = std::max(1.0f, std::floor(box.y / format.font->LineHeight()));
+    if (float(lines.size()) > room) {
+        lines.resize(size_t(room));
+        lines.back().endsInEllipsis = true;
+    }
+    for (Line& line : lines) line.endsInEllipsis |= line.paragraph->Width(line.begin, line.end) > box.x;
+    return lines;
+}
+
+float Width(const std::vector<ShapedGlyph>& glyphs) {
+    return std::accumulate(glyphs.begin(), glyphs.end(), 0.0f,
+                           [](float sum, auto& glyph) { return sum + glyph.advance; });
+}
+
+std::vector<ShapedGlyph> ShapeLine(const Line& line, const Font& font, float width) {
+    const Paragraph& paragraph = *line.paragraph;
+    if (!line.endsInEllipsis && line.end - line.begin == paragraph.text.size()) return paragraph.glyphs;
+
+    std::u32string text(paragraph.text.substr(line.begin, line.end - line.begin));
+    if (line.endsInEllipsis) {
+        const float room = width - Width(Shape({&ELLIPSIS, 1}, font, false));
+        text.resize(std::min(line.end, paragraph.Fit(line.begin, room)) - line.begin);
+        text.resize(text.find_last_not_of(U' ') + 1);
+        text += ELLIPSIS;
+    }
+    return Shape(text, font, paragraph.rightToLeft);
+}
+
+}  // namespace
+
+TextLayout LayOutText(std::u32string_view text, const TextFormat& format, Vec2 box) {
+    TextLayout layout{.fontSize = format.size};
+    if (!format.font || format.size <= 0) return layout;
+    const Font& font = *format.font;
+    const auto boxInEms = [&] { return box / layout.fontSize + SLACK; };
+
+    const std::vector<Paragraph> paragraphs = ShapeParagraphs(text, font);
+    std::vector<Line> lines;
+    for (;; layout.fontSize = std::max(format.minSize, layout.fontSize * SHRINK_STEP)) {
+        lines = BreakLines(paragraphs, format, boxInEms());
+        layout.isCut = std::ranges::any_of(lines, &Line::endsInEllipsis);
+        if (!layout.isCut || format.minSize <= 0 || layout.fontSize <= format.minSize) break;
+    }
+
+    // Lines are aligned on x = 0 at first, since the widest is not yet known.
+    const float share = LeadingShare(format.align);
+    for (const Line& line : lines) {
+        const std::vector<ShapedGlyph> glyphs = ShapeLine(line, font, boxInEms().x);
+        const float width = Width(glyphs);
+        Vec2 pen(-width * share, font.Baseline() + float(layout.lineCount++) * font.LineHeight());
+        for (const ShapedGlyph& glyph : glyphs) {
+            layout.glyphs.push_back({glyph.glyph, (pen + glyph.offset * Vec2(1, -1)) * layout.fontSize,
+                                     glyph.advance * layout.fontSize,
+                                     uint32_t(line.paragraph->start + line.begin + glyph.character)});
+            pen.x += glyph.advance;
+        }
+        layout.size.x = std::max(layout.size.x, width * layout.fontSize);
+    }
+    layout.size.y = float(layout.lineCount) * font.LineHeight() * layout.fontSize;
+    for (PlacedGlyph& glyph : layout.glyphs) glyph.pen.x += layout.size.x * share;
+    return layout;
+}
+
+}  // namespace Engine
