@@ -23,6 +23,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/detail/ComponentLoop.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Engine {
 namespace {
@@ -70,6 +72,7 @@ Runtime::~Runtime() {
     Tween::Reset();
     SceneFade::Reset();
     Gui::Reset();
+    EventSystem::Reset();
     Input::Reset();
     Resources::Close();
     Audio::Shutdown();
@@ -131,11 +134,13 @@ void Runtime::Simulate() {
         Physics::Step();
     }
     Physics::Interpolate(unsimulatedSeconds / Time::FIXED_DELTA);
+    EventSystem::Dispatch();
     ComponentLoop::Update();
     Scenes::Tick();
     Routines::Resume(Wait::Phase::Update);
     Tween::UpdateAll(Time::Delta());
     ComponentLoop::LateUpdate();
+    Canvas::UpdateLayout();
 }
 
 void Runtime::SetFillsScreen(bool fills) {

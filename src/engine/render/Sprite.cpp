@@ -27,6 +27,10 @@ std::shared_ptr<Sprite> Sprite::Read(AssetReader& reader) {
     return ReadSprite(reader, reader.Name(), reader.Fields());
 }
 
+std::shared_ptr<Sprite> Sprite::OfGlyph(const Font& font, char32_t character, float nativeSize) {
+    return std::make_shared<Sprite>(Sprite{.rect = {{0, 0}, Vec2(nativeSize)}, .font = &font, .character = character});
+}
+
 std::shared_ptr<Sprite> Sprite::Of(std::shared_ptr<Texture> texture) {
     if (!texture) return nullptr;
     return std::make_shared<Sprite>(Sprite{.texture = texture, .rect = {{0, 0}, texture->Size()}});

@@ -1,0 +1,95 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/detail/CanvasMesh.h"
+
+namespace Engine {
+namespace {
+
+std::vector<Canvas*> enabledCanvases;
+uint64_t revision = 1;
+
+}  // namespace
+
+Vec2 Canvas::Size() {
+    return {HEIGHT * Screen::Aspect(), HEIGHT};
+}
+
+float Canvas::PixelSize() {
+    return HEIGHT / float(Screen::Height());
+}
+
+Vec2 Canvas::ScreenToWorld(Vec2 pixel) {
+    return (pixel / Screen::Size() - 0.5f) * Size();
+}
+
+Vec2 Canvas::WorldToScreen(Vec2 point) {
+    return (point / Size() + 0.5f) * Screen::Size();
+}
+
+const std::vector<Canvas*>& Canvas::OnScreen() {
+    static std::vector<Canvas*> sorted;
+    const auto order = [](const Canvas* canvas) { return std::pair(canvas->worldCamera->depth, canvas->sortingOrder); };
+    sorted.clear();
+    for (Canvas* canvas : enabledCanvases) {
+        const Camera* camera = canvas->worldCamera.Get();
+        if (!camera || !camera->IsActiveAndEnabled() || camera->targetTexture || !canvas->IsRoot()) continue;
+        sorted.insert(std::ranges::lower_bound(sorted, order(canvas), std::greater(), order), canvas);
+    }
+    return sorted;
+}
+
+void Canvas::UpdateLayout() {
+    static Vec2 screenSize(0);
+    if (std::exchange(screenSize, Screen::Size()) != screenSize) MarkChanged();
+    for (size_t i = 0; i < enabledCanvases.size(); ++i) enabledCanvases[i]->FitToScreen();
+    Layout::RebuildMarked();
+}
+
+void Canvas::MarkChanged() {
+    ++revision;
+}
+
+Canvas::Canvas() = default;
+Canvas::~Canvas() = default;
+
+bool Canvas::IsRoot() const {
+    return !Object().Parent()->GetInParent<Canvas>();
+}
+
+void Canvas::Awake() {
+    FitToScreen();
+}
+
+void Canvas::OnEnable() {
+    Renderer::OnEnable();
+    enabledCanvases.push_back(this);
+    MarkChanged();
+}
+
+void Canvas::OnDisable() {
+    Renderer::OnDisable();
+    std::erase(enabledCanvases, this);
+    MarkChanged();
+}
+
+bool Canvas::IsSeenBy(const Camera& camera) const {
+    return worldCamera.Get() == &camera && IsRoot();
+}
+
+void Canvas::Draw(const Mat4&, std::span<Renderer* const>) {
+    if (!mesh) mesh = std::make_unique<CanvasMesh>();
+    if (std::exchange(drawnRevision, revision) != revision) mesh->Build(Object());
+    mesh->Draw();
+}
+
+void Canvas::FitToScreen() {
+    RectTransform& rect = RectTransform::Of(Object());
+    if (rect.Size() != Size() && IsRoot()) rect.SetSize(Size());
+}
+
+}  // namespace Engine

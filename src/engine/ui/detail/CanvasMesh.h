@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/ui/detail/DrawList.h"
+#include "engine/ui/geometry/Affine.h"
+
+namespace Engine {
+
+class Graphic;
+class Mask;
+class SceneObject;
+
+/// Turns the hierarchy below a canvas into draw calls, leaving out what is transparent, masked or wholly covered.
+class CanvasMesh {
+public:
+    void Build(SceneObject& root);
+    void Draw() const;
+
+private:
+    /// What an object inherits from those above it.
+    struct Context {
+        Affine appearance;
+        float alpha = 1;
+        Rect clip;
+        size_t stencilCount = 0;
+    };
+
+    /// A round or soft mask, in canvas space.
+    struct Stencil {
+        UiMesh mesh;
+        Rect clear;
+    };
+
+    void Visit(const SceneObject& object, Context context);
+    void PushMask(const Mask& mask, const Affine& toCanvas, Context& context);
+    void Add(Graphic& graphic, const Affine& toCanvas, const Context& context);
+    void Add(const Drawing::Layer& layer, Color color, Affine toCanvas, const Context& context);
+    void Clip(const Rect& bounds, const Context& context);
+
+    UiResources* resources = nullptr;
+    Rect screen;
+    float pixel = 1;
+    DrawList drawList;
+    std::vector<Stencil> stencils;
+    UiMesh placed;
+    UiMesh clipped;
+};
+
+}  // namespace Engine
