@@ -1,0 +1,38 @@
+#include "theme/Theme.h"
+
+#include <algorithm>
+
+#include "engine/ui/Canvas.h"
+
+namespace Theme {
+namespace {
+
+constexpr float NARROW_WIDTH = 1000;
+
+}  // namespace
+
+float ScreenWidth() {
+    return Engine::Canvas::Size().x;
+}
+
+float ContentWidth() {
+    return std::min(ScreenWidth() - 2 * MARGIN, MAX_CONTENT_WIDTH);
+}
+
+bool IsNarrow() {
+    return ScreenWidth() < NARROW_WIDTH;
+}
+
+TextStyle Headline() {
+    return IsNarrow() ? POPUP_TITLE : HEADLINE;
+}
+
+const Engine::Font& TextFont(Engine::FontWeight weight) {
+    return Engine::Font::Named("Quicksand", weight);
+}
+
+std::shared_ptr<Engine::Sprite> IconSprite(Icon icon) {
+    return Engine::Sprite::OfGlyph(Engine::Font::Named("Material Icons"), char32_t(icon), GLYPH_SIZE);
+}
+
+}  // namespace Theme
