@@ -2,6 +2,7 @@
 
 #include "app/state/GameConstants.h"
 #include "engine/scene/Scenes.h"
+#include "scenes/demo/KitScene.h"
 #include "scenes/entry/EntryScene.h"
 
 namespace Velmora {
@@ -11,6 +12,7 @@ void RegisterScenes() {
     Engine::Scenes::Register(GameConstants::PRIVACY_POLICY_SCENE, BuildEntryScene);
 
     // Demonstrations, opened with --dev --scene.
+    Engine::Scenes::Register("Kit", BuildKitScene);
 }
 
 }  // namespace Velmora

@@ -19,9 +19,34 @@ void AnalyticsTable::DefineAll() {
     Define("photo_trigger_select");
 
     // Windows, home and settings
+    Define("settings_show");
+    Define("settings_hide");
+    Define("settings_back");
+    Define("vibration_setting", {Float("vibration_enabled")});
+    Define("analytics_setting", {Float("analytics_enabled")});
+    Define("home_animation_variant", {Text("behaviour_id")});
+    Define("gallery_access_show");
+    Define("gallery_access_hide");
     Define("vibration_switch", {Text("vibration_state")});
 
     // Play
+    Define("play_screen_show", {Text("strip_trigger_id")});
+    Define("play_screen_hide", {Text("strip_trigger_id")});
+    Define("full_screen_show", {Text("last_activated_trigger_id")});
+    Define("full_screen_hide", {Text("last_activated_trigger_id")});
+    Define("library_show");
+    Define("library_hide");
+    Define("library_button_click", {Text("category_name")});
+    Define("library_category_click", {Text("category_name")});
+    Define("finger_hint_show");
+    Define("finger_hint_hide");
+    Define("whisper_alert_show");
+    Define("whisper_alert_hide");
+    Define("rate_app_show");
+    Define("rate_app_hide");
+    Define("rate_app_star", {Int("count_stars")});
+    Define("rate_app_cancel", {Int("count_stars")});
+    Define("rate_app_answer", {Int("count_stars")});
 
     // Creation
 

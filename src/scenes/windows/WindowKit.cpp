@@ -1,0 +1,61 @@
+#include "scenes/windows/WindowKit.h"
+
+#include "engine/render/Camera.h"
+#include "screens/game/ShareButton.h"
+#include "services/analytics/AnalyticsTable.h"
+
+using namespace Engine;
+using namespace Theme;
+
+namespace Velmora {
+namespace {
+
+constexpr float SWITCH_ROW_HEIGHT = 224;
+constexpr float ROW_PADDING = 40;
+constexpr float ROW_SPACING = 36;
+constexpr float CAPTION_GAP = 10;
+
+}  // namespace
+
+void SetUpWindows(GUIManagerBase& manager, Node<Canvas> canvas) {
+    canvas.Add<GUICanvasesResolver>();
+    manager.guiCamera = canvas->worldCamera;
+    manager.screensParent = Box(canvas, "Screens").Fill();
+    manager.popupsParent = Box(canvas, "Popups").Fill();
+}
+
+void ReportWindow(BaseGUIControl& window, const std::string& prefix) {
+    window.showWindowEvent = AnalyticsTable::Event(prefix + "_show");
+    window.hideWindowEvent = AnalyticsTable::Event(prefix + "_hide");
+}
+
+void SetUpSwitchRow(SliderSwitch& control, Icon icon, std::string titleTerm, std::string captionTerm) {
+    auto row = Node(control.Object().Add<LinearLayoutGroup>());
+    row.FillWidth().Height(SWITCH_ROW_HEIGHT).Padding(ROW_PADDING, 0).Spacing(ROW_SPACING).Blocking();
+    IconChip(row, "Chip", icon);
+    auto words = Column(row, "Words").Grow().Spacing(CAPTION_GAP).AlignChildren(0, 0.5f);
+    Label(words, "Label", LABEL, std::move(titleTerm)).ShrinkTo(CAPTION.size);
+    if (!captionTerm.empty()) Label(words, "Caption", CAPTION, std::move(captionTerm)).Wrap();
+
+    auto track = SwitchTrack(row, "Switch");
+    control.slider = track;
+    control.background = track;
+    control.majorColor = ACCENT;
+    control.minorColor = IDLE;
+    control.handle = row.Add<Button>();
+    control.handle->pressedScale = 1;
+}
+
+ShareButton& AsShareButton(Node<Button> button) {
+    Image& glyph = GlyphOf(button);
+    auto networkGlyph = Glyph(button, "NetworkGlyph", Icon::People, glyph.GetColor()).Size(glyph.GetRect().Size().x);
+    networkGlyph.Hidden().Object().SetSiblingIndex(glyph.Object().SiblingIndex());
+
+    auto& share = button.Add<ShareButton>();
+    share.button = button;
+    share.nativeSharingLogo = glyph;
+    share.fbSharingLogo = networkGlyph;
+    return share;
+}
+
+}  // namespace Velmora

@@ -1,0 +1,29 @@
+#include "screens/rating/RateAppPopup.h"
+
+#include "app/preferences/StatisticsManager.h"
+#include "screens/rating/StarsController.h"
+
+using Statistics = StatisticsManager;
+
+void RateAppPopup::OnEnable() {
+    starsController->OnRateExit.Add(this, &RateAppPopup::OnRateAppExit);
+}
+
+void RateAppPopup::OnDisable() {
+    starsController->OnRateExit.Remove(this);
+}
+
+void RateAppPopup::ShowScreenDone() {
+    BaseGUIPopup::ShowScreenDone();
+    Statistics::SetIsRateAppDialogShowed(true);
+    Statistics::SetRateAppDialogShowedCount(Statistics::RateAppDialogShowedCount() + 1);
+}
+
+void RateAppPopup::OnRateAppExit(bool result) {
+    if (result) {
+        Statistics::SetRateAppDialogUserRespondSuccessCount(Statistics::RateAppDialogUserRespondSuccessCount() + 1);
+    } else {
+        Statistics::SetRateAppDialogUserRespondUnsuccessCount(Statistics::RateAppDialogUserRespondUnsuccessCount() + 1);
+    }
+    OnRateAppPopupFinished.Raise(result);
+}
