@@ -16,7 +16,8 @@ struct SlimeCreationSettings {
     int version = 2;  ///< Of the builder. Slimes saved by another are migrated.
     Engine::LazyAsset<Engine::Material> backgroundMaterial;
     std::vector<Engine::LazyAsset<Engine::Material>> materials;
-    Brenquil::VibrationPlugin::VibrationType createdSlimeVibrationType{106};
+    Brenquil::VibrationPlugin::VibrationType createdSlimeVibrationType =
+        Brenquil::VibrationPlugin::VibrationType::Selection;
     /// Its in-game settings are a `TriggerInGameSeetingsUser`.
     Engine::LazyAsset<TriggerSettings> sampleTriggerSettings;
 

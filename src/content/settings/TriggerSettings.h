@@ -6,12 +6,10 @@
 
 #include "content/settings/TriggerInGameSettings.h"
 #include "content/settings/TriggerKinds.h"
+#include "platform/device/Vibration.h"
 
 namespace Engine {
 class AssetReader;
-}
-namespace Brenquil::VibrationPlugin {
-enum class VibrationType;
 }
 
 /// A three-band equaliser, in dB from -80 to 10.

@@ -75,9 +75,7 @@ void MeshDeformer::OnEnable() {
 }
 
 void MeshDeformer::OnDisable() {
-    TouchManager::TouchBeganEvent.Remove(this);
-    TouchManager::TouchMoveEvent.Remove(this);
-    TouchManager::TouchHoldEvent.Remove(this);
+    TouchManager::Unsubscribe(this);
     prevForcePoints = {};
 }
 

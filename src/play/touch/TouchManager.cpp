@@ -15,6 +15,10 @@ constexpr int MOUSE_ID = 0;
 
 }  // namespace
 
+void TouchManager::Unsubscribe(const Tracked* listener) {
+    for (auto* event : {&TouchBeganEvent, &TouchMoveEvent, &TouchHoldEvent, &TouchEndedEvent}) event->Remove(listener);
+}
+
 void TouchManager::SetIsNeedToCheckTouches(bool value) {
     const bool wasPolling = std::exchange(isNeedToCheckTouches, value);
     if (value || isInPass) return;  // A pass that is running ends the fingers itself.

@@ -17,6 +17,9 @@ public:
     static inline Engine::Event<TouchInfo&> TouchBeganEvent, TouchMoveEvent, TouchHoldEvent, TouchEndedEvent;
     static inline Engine::Event<> TouchTapEvent, MoveRightEvent, MoveLeftEvent, MoveUpEvent, MoveDownEvent;
 
+    /// From all four touch events.
+    static void Unsubscribe(const Engine::Tracked* listener);
+
     static constexpr bool IsMultitouch() { return true; }
 
     static bool IsNeedToCheckTouches() { return isNeedToCheckTouches; }
