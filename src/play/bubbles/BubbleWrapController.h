@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Template.h"
+#include "play/bubbles/Bubble.h"
+#include "play/host/TriggerClearable.h"
+
+namespace Trigger2DEffects::BubbleWrap {
+
+/// Fills the screen with staggered rows of bubbles, and hands each touch to the bubble under it.
+class BubbleWrapController final : public TriggerClearable {
+public:
+    Engine::Ref<Engine::Camera> cameraForBubbles;
+    Engine::Template<Bubble> bubblePrefab;
+    /// World units between neighbours; below zero, rows nest into each other.
+    float verticalDistanceBetweenBubbles = 10;
+    float horizontalDistanceBetweenBubbles = 10;
+
+    void Reset() override;
+
+private:
+    void Inject(Engine::Container& container) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Bubble& AddBubble();
+    void RouteTouch(TouchInfo& touch);
+
+    Engine::Ref<Bubble::TapticEngine> tapticEngine;
+    std::vector<Engine::Ref<Bubble>> bubbles;
+};
+
+}  // namespace Trigger2DEffects::BubbleWrap

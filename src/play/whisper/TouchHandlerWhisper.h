@@ -1,0 +1,28 @@
+#pragma once
+
+#include "play/sound/TouchHandlerByMaterial.h"
+#include "play/whisper/WhisperFaces.h"
+
+/// For a trigger object that has faces of its own: they follow whichever finger is sounding.
+class TouchHandlerWhisper final : public TouchHandlerByMaterial {
+public:
+    WhisperFaces faces;
+
+private:
+    void OnEnable() override {
+        faces.Reset();
+        TouchHandlerByMaterial::OnEnable();
+    }
+    void OnTouchBegan(TouchInfo& touch) override {
+        TouchHandlerByMaterial::OnTouchBegan(touch);
+        faces.FingerDown();
+    }
+    void OnTouchEnded(TouchInfo& touch) override {
+        TouchHandlerByMaterial::OnTouchEnded(touch);
+        faces.FingerUp();
+    }
+    void UpdateAudioValues(EventInstance instance, const TouchInfo* touch) override {
+        if (touch) faces.FingerMoved(*touch);
+        TouchHandlerByMaterial::UpdateAudioValues(instance, touch);
+    }
+};
