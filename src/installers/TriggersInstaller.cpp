@@ -7,7 +7,7 @@
 #include "content/config/ConfigReader.h"
 #include "content/profile/DataMigrationController.h"
 #include "content/profile/PlayerProfileController.h"
-#include "content/settings/SlimeCreationSettings.h"
+#include "play/host/TriggerLoader.h"
 
 namespace Velmora::Scripts::DI {
 namespace {
@@ -29,7 +29,10 @@ std::unique_ptr<DataCommutator> MakeCatalogue(Container& services, bool isIgnore
 }  // namespace
 
 void TriggersInstaller::InstallBindings(Container& container) const {
-    container.BindInstance(std::make_shared<SlimeCreationSettings>(SlimeCreationSettings::FromResources()));
+    decorationInstaller.InstallBindings(container);
+    creationInstaller.InstallBindings(container);
+    physicObjectsOnMeshInstaller.InstallBindings(container);
+    if (triggerLoaderPrefab) container.BindComponent(triggerLoaderPrefab).Eager();
     container.BindInstance(triggersData);
     container.Bind<DataCommutator>(
         [ignores = isIgnoreConfig](Container& self) { return MakeCatalogue(self, ignores); });

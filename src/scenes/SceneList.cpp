@@ -4,12 +4,14 @@
 #include "engine/scene/Scenes.h"
 #include "scenes/demo/KitScene.h"
 #include "scenes/entry/EntryScene.h"
+#include "scenes/toys/BareToyScene.h"
 
 namespace Velmora {
 
 void RegisterScenes() {
     // The app's own scenes.
     Engine::Scenes::Register(GameConstants::PRIVACY_POLICY_SCENE, BuildEntryScene);
+    Engine::Scenes::Register(GameConstants::INGAME_SCENE, BuildBareToyScene);
 
     // Demonstrations, opened with --dev --scene.
     Engine::Scenes::Register("Kit", BuildKitScene);

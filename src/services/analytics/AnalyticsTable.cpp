@@ -47,6 +47,8 @@ void AnalyticsTable::DefineAll() {
     Define("rate_app_star", {Int("count_stars")});
     Define("rate_app_cancel", {Int("count_stars")});
     Define("rate_app_answer", {Int("count_stars")});
+    Define("auto_play_begin", {Text("last_activated_trigger_id")});
+    Define("auto_play_end", {Int("auto_play_seconds")});
 
     // Creation
 
