@@ -11,7 +11,7 @@ using Painter = Generator<Image(const Recipe& recipe, ivec2 size)>;
 constexpr Range FRACTION{0, 1};
 constexpr Range DEGREES{-360, 360};
 
-/// Paints a picture's recipe, with its "blur", "mirror" and "opacity".
+/// Paints a picture's recipe, with its "blur", "mirror", "hue" and "opacity".
 Image Paint(const Recipe& recipe, ivec2 size);
 
 /// The recipe's "seed".

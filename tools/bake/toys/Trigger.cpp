@@ -1,4 +1,5 @@
 #include "bake/paint/Encode.h"
+#include "bake/paint/Painter.h"
 #include "bake/paint/Textures.h"
 #include "bake/toys/Feel.h"
 #include "bake/toys/Toy.h"
@@ -105,7 +106,8 @@ void BakeTrigger(const Recipe& recipe, Product& product) {
                        {"isBuiltIn", storage == BuiltIn},
                        {"record", CatalogueRecord(settings)}};
 
-    AddIcon(product, id, toy.DrawIcon(ICON_SIZE));
+    const Recipe ownIcon = recipe["icon"]["picture"];
+    AddIcon(product, id, ownIcon ? Paint(ownIcon, ICON_SIZE) : toy.DrawIcon(ICON_SIZE));
     product.previews[id + ".jpg"] = EncodeJpeg(toy.DrawWhole(PREVIEW_SIZE));
 }
 
