@@ -18,8 +18,8 @@ Image Paint(const Recipe& recipe, ivec2 size) {
     const float opacity = recipe["opacity"].Number(FRACTION, 1);
     const vec2 hue = Heading(radians(recipe["hue"].Number(DEGREES, 0)));
     const Image image = Blurred(Painter::Named(recipe["painter"])(recipe, size), blur);
-    return Image::Of(size, [&](vec2 at) {
- return HueTurned(image[vec2(isMirrored ? size.x - at.x : at.x, at.y)], hue) * opacity; });
+    return Image::Of(
+        size, [&](vec2 at) { return HueTurned(image[vec2(isMirrored ? size.x - at.x : at.x, at.y)], hue) * opacity; });
 }
 
 int SeedOf(const Recipe& recipe) {

@@ -33,7 +33,8 @@ float Wreck(vec2 at, int seed) {
 /// One bubble of bubble wrap, as nothing but shade and reflections so that it suits any colour behind it.
 Image Blister(ivec2 size, bool isPopped, vec3 shade, int seed) {
     const auto placeOf = [&](vec2 at) { return at / vec2(size) * 2.0f - 1.0f; };
-    const Plane heights = Plane::Of(size, [&](vec2 at) { return (isPopped ? Wreck : Dome)(placeOf(at), seed) * size.x / 2; });
+    const Plane heights =
+        Plane::Of(size, [&](vec2 at) { return (isPopped ? Wreck : Dome)(placeOf(at), seed) * size.x / 2; });
     return Image::Of(size, [&](vec2 at) {
         const vec2 place = placeOf(at);
         const float out = length(place) / RADIUS;
@@ -41,15 +42,19 @@ Image Blister(ivec2 size, bool isPopped, vec3 shade, int seed) {
         const float steepness = 1 - normal.z;
         const float inside = 1 - smoothstep(0.97f, 1.01f, out);
 
-        const float cast = isPopped ? 0 : 0.3f * (1 - smoothstep(0.8f, 0.94f, distance(place, vec2(0.03f, 0.055f)))) * (1 - inside);
+        const float cast =
+            isPopped ? 0 : 0.3f * (1 - smoothstep(0.8f, 0.94f, distance(place, vec2(0.03f, 0.055f)))) * (1 - inside);
         const float facingLamp = dot(vec2(normal), vec2(-0.6f, -0.8f));
-        const float dark = cast + 0.24f * Bell(out - 0.98f, 0.035f) +
-                           inside * (isPopped ? 0.15f + 0.7f * max(-facingLamp, 0.0f) : 0.34f * smoothstep(0.1f, 0.8f, facingLamp));
+        const float dark =
+            cast + 0.24f * Bell(out - 0.98f, 0.035f) +
+            inside * (isPopped ? 0.15f + 0.7f * max(-facingLamp, 0.0f) : 0.34f * smoothstep(0.1f, 0.8f, facingLamp));
 
         const vec2 fromLamp = abs(Turned(vec2(normal) - vec2(-0.24f, -0.3f), Heading(0.65f))) / vec2(0.16f, 0.14f);
         const float softbox = 1 - smoothstep(0.75f, 1.1f, std::cbrt(dot(fromLamp * fromLamp, fromLamp)));
         const float focus = isPopped ? 0.5f * max(facingLamp, 0.0f) : 0.1f + 0.42f * Bell(facingLamp + 0.5f, 0.24f);
-        const float bright = inside * (0.88f * softbox + 0.16f * Glint(normal, 25) + focus + 0.4f * steepness * steepness) + 0.25f * Bell(out - 1.04f, 0.025f);
+        const float bright =
+            inside * (0.88f * softbox + 0.16f * Glint(normal, 25) + focus + 0.4f * steepness * steepness) +
+            0.25f * Bell(out - 1.04f, 0.025f);
         return Over(vec4(min(bright, 1.0f)), Opaque(shade) * min(dark, 1.0f));
     });
 }
@@ -69,7 +74,8 @@ Image PaintHoneycomb(const Recipe& recipe, ivec2 size) {
     const ivec2 reach = vec2(size) / pitch / 2.0f + 1.0f;
     for (int row = -reach.y; row <= reach.y; ++row) {
         for (int column = -reach.x - 1; column <= reach.x; ++column) {
-            Stamp(image, chance.Pick(cells), {vec2(size) / 2.0f + vec2(column + (row & 1) * 0.5f, row) * pitch, float(side)});
+            Stamp(image, chance.Pick(cells),
+                  {vec2(size) / 2.0f + vec2(column + (row & 1) * 0.5f, row) * pitch, float(side)});
         }
     }
     return image;

@@ -20,7 +20,8 @@ Grid<vec2> Bends(ivec2 size, float wavelength, int seed) {
         const vec2 stepAlongRow = Heading(frequency * direction.x);
         for (int y = 0; y < size.y; ++y) {
             vec2 phase = Heading(start + frequency * direction.y * y);
-            for (int x = 0; x < size.x; ++x, phase = Turned(phase, stepAlongRow)) bends[{x, y}] += direction * phase.x * FOCUS / frequency;
+            for (int x = 0; x < size.x; ++x, phase = Turned(phase, stepAlongRow))
+                bends[{x, y}] += direction * phase.x * FOCUS / frequency;
         }
     }
     return bends;
@@ -64,7 +65,8 @@ Image PaintCaustics(const Recipe& recipe, ivec2 size) {
     return Image::Of(size, [&](vec2 at) {
         const vec2 seen = at + bends[at + MARGIN] * 0.16f;
         const vec3 sun = light[at + MARGIN];
-        const vec3 colour = vec3(bed.Sample(seen)) * (tile > 0 ? Tiles(seen / tile, seed) : 1) * (0.8f + 0.2f * min(sun, 1.3f));
+        const vec3 colour =
+            vec3(bed.Sample(seen)) * (tile > 0 ? Tiles(seen / tile, seed) : 1) * (0.8f + 0.2f * min(sun, 1.3f));
         const vec3 excess = max(sun - 0.8f, 0.0f) * 0.26f + max(vec3(glow[at + MARGIN]) - 0.7f, 0.0f) * 0.15f;
         return Opaque(Screen(min(colour, 1.0f), 1.0f - exp(-excess * vec3(0.8f, 1.25f, 1.25f))));
     });

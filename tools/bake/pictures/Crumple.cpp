@@ -19,7 +19,8 @@ Image PaintCrumple(const Recipe& recipe, ivec2 size) {
         float lean = 0.42f;
         for (int level = 0; level < SIZES; ++level, facet *= 0.52f, lean *= 0.76f) {
             // Each fold shifts the finer ones, so that they end at it as real creases do.
-            const vec2 place = Turned(at + tilt * facet * 0.9f, Heading(level * 1.13f + 0.6f)) / vec2(facet * 1.5f, facet * 0.65f);
+            const vec2 place =
+                Turned(at + tilt * facet * 0.9f, Heading(level * 1.13f + 0.6f)) / vec2(facet * 1.5f, facet * 0.65f);
             const Cell cell = ScatteredCell(place, seed + level);
             const float crumpled = level < 2 ? 1 : smoothstep(-0.6f, 0.5f, Noise(at / (facet * 4), seed + level));
             tilt += lean * crumpled * (Heading(cell.tone * TURN) * 0.55f + (place - cell.centre) * 0.25f);

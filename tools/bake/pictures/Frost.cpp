@@ -33,8 +33,10 @@ private:
             if (levelsLeft == 0) continue;
             for (const float side : {-1.0f, 1.0f}) {
                 const float fullest = levelsLeft == 2 ? length * 0.27f : 15;
-                const float reach = fullest * std::pow(left, 0.75f) * min(0.4f + 3 * (1 - left), 1.0f) * chance.Between(0.55f, 1.1f);
-                Grow(at, angle + side * chance.Between(0.72f, 0.88f), reach, curl - side * 0.3f / (reach + 20), levelsLeft - 1);
+                const float reach =
+                    fullest * std::pow(left, 0.75f) * min(0.4f + 3 * (1 - left), 1.0f) * chance.Between(0.55f, 1.1f);
+                Grow(at, angle + side * chance.Between(0.72f, 0.88f), reach, curl - side * 0.3f / (reach + 20),
+                     levelsLeft - 1);
             }
         }
     }

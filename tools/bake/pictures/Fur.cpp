@@ -32,12 +32,14 @@ public:
     Image Draw() {
         constexpr int LAYERS = 7;
         constexpr float HAIRS_DEEP = 0.8f;
-        const int clumps = static_cast<int>(HAIRS_DEEP * size.x * size.y / (HAIRS_PER_CLUMP * hairLength * hairWidth * 0.55f));
+        const int clumps =
+            static_cast<int>(HAIRS_DEEP * size.x * size.y / (HAIRS_PER_CLUMP * hairLength * hairWidth * 0.55f));
         Image image = Image::Of(size, [&](vec2 at) { return Opaque(Lit(CoatAt(at), 0.45f)); });
         for (int layer = 0; layer < LAYERS; ++layer) {
             Image hairs{ivec2(size)};
             const float height = float(layer) / (LAYERS - 1);
-            for (int clump = 0; clump < clumps * (1.25f - 0.6f * height); ++clump) DrawClump(hairs, 0.86f + 0.2f * height);
+            for (int clump = 0; clump < clumps * (1.25f - 0.6f * height); ++clump)
+                DrawClump(hairs, 0.86f + 0.2f * height);
             CastShadow(image, hairs, {3, 7}, 5, 0.3f);
             Overlay(image, hairs);
         }
@@ -70,7 +72,8 @@ private:
         const float length = hairLength * chance.Between(0.7f, 1.3f);
         const vec2 lean = Heading(tousle * chance.Between(-0.7f, 0.7f));
         vec2 spine[SEGMENTS + 1]{chance.Within(vec2(-hairLength), size + hairLength)};
-        for (int at = 0; at < SEGMENTS; ++at) spine[at + 1] = spine[at] + Turned(FlowAt(spine[at]), lean) * length / float(SEGMENTS);
+        for (int at = 0; at < SEGMENTS; ++at)
+            spine[at + 1] = spine[at] + Turned(FlowAt(spine[at]), lean) * length / float(SEGMENTS);
         light *= chance.Between(0.92f, 1.08f) + 0.13f * Noise(spine[0] / 420.0f, seed + 2);
 
         for (int hair = 0; hair < HAIRS_PER_CLUMP; ++hair) {
@@ -87,9 +90,11 @@ private:
             };
             for (int at = 0; at < SEGMENTS; ++at) {
                 const float along = (at + 0.5f) / SEGMENTS;
-                const vec3 colour = Lit(mix(coat, tip, smoothstep(0.35f, 0.7f, along)), shine * (0.76f + 0.42f * along));
+                const vec3 colour =
+                    Lit(mix(coat, tip, smoothstep(0.35f, 0.7f, along)), shine * (0.76f + 0.42f * along));
                 const float showing = min(along * 4, 1.0f);
-                DrawLine(image, pointAt(at), pointAt(at + 1), hairWidth * (1.05f - along * along * 0.9f), Opaque(min(colour, 1.0f)) * showing);
+                DrawLine(image, pointAt(at), pointAt(at + 1), hairWidth * (1.05f - along * along * 0.9f),
+                         Opaque(min(colour, 1.0f)) * showing);
             }
         }
     }

@@ -16,7 +16,8 @@ void DrawPine(Image& image, vec2 foot, float height, vec4 colour, vec4 snow, Cha
         const float width = 1 + height * 0.022f * down;
         DrawLine(image, root, mix(root, tip, 0.7f), width, colour);
         DrawLine(image, root, tip, width * 0.5f, colour);
-        if (chance.Happens(0.3f)) DrawLine(image, mix(root, tip, 0.45f) - vec2(0, width / 3), tip - vec2(0, width / 3), width * 0.45f, snow);
+        if (chance.Happens(0.3f))
+            DrawLine(image, mix(root, tip, 0.45f) - vec2(0, width / 3), tip - vec2(0, width / 3), width * 0.45f, snow);
     }
 }
 
@@ -27,7 +28,9 @@ void DrawRidge(Image& image, const Recipe& ridge, int seed) {
     const float width = ridge["width"].Number({0.02f, 5}, 0.5f) * size.x;
     const float ruggedness = ridge["ruggedness"].Number(FRACTION, 0);
     const std::vector<vec4> colours = ridge["colours"].Colours();
-    const auto skyline = [&](float x) { return level + height * Fractal({x / width + 0.3f, 0.4f}, seed, 5, ruggedness); };
+    const auto skyline = [&](float x) {
+        return level + height * Fractal({x / width + 0.3f, 0.4f}, seed, 5, ruggedness);
+    };
 
     for (int x = 0; x < image.size.x; ++x) {
         const float top = skyline(x);

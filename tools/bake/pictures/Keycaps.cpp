@@ -36,7 +36,8 @@ Image PaintKeycaps(const Recipe& recipe, ivec2 size) {
     const Plane smooth = Blurred(heights, 1.5f);
     const Plane cover = Blurred(Plane::Of(size, [&](vec2 at) { return Coverage(rims.Clamped(at - vec2(6, 12))); }), 9);
     return Image::Of(size, [&](vec2 at) {
-        const vec4 key = finish.Light(paint[at], TiltOf(Slope(smooth, at)), 0.8f + 0.2f * smoothstep(0.0f, 25.0f, rims[at]));
+        const vec4 key =
+            finish.Light(paint[at], TiltOf(Slope(smooth, at)), 0.8f + 0.2f * smoothstep(0.0f, 25.0f, rims[at]));
         return mix(Opaque(Lit(plate, 1 - 0.62f * cover[at])), key, Coverage(rims[at]));
     });
 }

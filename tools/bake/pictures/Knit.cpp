@@ -21,7 +21,8 @@ Image PaintLeg(float stitchWidth, int seed) {
         const float out = length(place) - 0.07f * ply - 0.06f * fibres + 0.05f;
         const float bulge = std::sqrt(max(1 - out * out * 0.85f, 0.0f));
         const float tucked = 1 - 0.4f * smoothstep(0.25f, 1.0f, abs(place.y + 0.1f));
-        const float light = (0.42f + 0.66f * bulge - 0.08f * place.x) * tucked * (0.8f + 0.22f * std::sqrt(ply) + 0.11f * fibres);
+        const float light =
+            (0.42f + 0.66f * bulge - 0.08f * place.x) * tucked * (0.8f + 0.22f * std::sqrt(ply) + 0.11f * fibres);
         const vec4 shadow(0, 0, 0, 0.32f * (1 - smoothstep(0.85f, 1.2f, length(place))));
         return Over(Opaque(vec3(light)) * (1 - smoothstep(0.92f, 1.04f, out)), shadow);
     });

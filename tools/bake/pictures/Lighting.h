@@ -22,7 +22,8 @@ inline float Glint(vec3 normal, float sharpness) {
 
 /// Darkens a colour towards a richer one, as light does that has bounced about in it.
 inline vec3 Lit(vec3 colour, float light) {
-    return colour * light * mix(colour / max(max(colour.r, colour.g), max(colour.b, 0.01f)), vec3(1), min(0.4f + 0.6f * light, 1.0f));
+    return colour * light *
+           mix(colour / max(max(colour.r, colour.g), max(colour.b, 0.01f)), vec3(1), min(0.4f + 0.6f * light, 1.0f));
 }
 
 /// As `Image::Of`, with four samples a pixel, for a picture with hard edges.
@@ -30,7 +31,8 @@ template <class Function>
 Image Supersampled(ivec2 size, Function colourAt) {
     return Image::Of(size, [&](vec2 at) {
         return (colourAt(at + vec2(0.125f, 0.375f)) + colourAt(at + vec2(0.375f, -0.125f)) +
-                colourAt(at - vec2(0.125f, 0.375f)) + colourAt(at - vec2(0.375f, -0.125f))) / 4.0f;
+                colourAt(at - vec2(0.125f, 0.375f)) + colourAt(at - vec2(0.375f, -0.125f))) /
+               4.0f;
     });
 }
 

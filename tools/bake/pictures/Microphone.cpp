@@ -7,9 +7,12 @@ namespace {
 
 /// What polished metal reflects: a white lamp above, a warm one to the left and a cool one to the right.
 vec3 Studio(vec3 normal) {
-    const auto lamp = [&](vec3 direction, float sharpness) { return std::exp(sharpness * (dot(normal, normalize(direction)) - 1)); };
+    const auto lamp = [&](vec3 direction, float sharpness) {
+        return std::exp(sharpness * (dot(normal, normalize(direction)) - 1));
+    };
     return vec3(0.07f + 0.17f * normal.z) + vec3(1.05f) * lamp({-0.25f, -0.3f, 0.9f}, 17) +
-           vec3(1, 0.5f, 0.32f) * 0.75f * lamp({-0.9f, 0.1f, 0.4f}, 11) + vec3(0.35f, 0.58f, 1) * 0.85f * lamp({0.85f, -0.1f, 0.5f}, 11);
+           vec3(1, 0.5f, 0.32f) * 0.75f * lamp({-0.9f, 0.1f, 0.4f}, 11) +
+           vec3(0.35f, 0.58f, 1) * 0.85f * lamp({0.85f, -0.1f, 0.5f}, 11);
 }
 
 /// `tilt` bends a surface's normal, along that surface.
@@ -32,7 +35,8 @@ vec3 Grille(vec2 surface, vec3 normal) {
         vec2 tilt;
         tilt[set] = 0.9f * across / std::sqrt(1.15f - across * across);
         tilt[1 - set] = 0.6f * std::sin(phase);
-        colour = Studio(Bent(normal, Turned(tilt, diagonal * vec2(1, -1)))) * (0.2f + 0.9f * smoothstep(-0.9f, 0.7f, highest));
+        colour = Studio(Bent(normal, Turned(tilt, diagonal * vec2(1, -1)))) *
+                 (0.2f + 0.9f * smoothstep(-0.9f, 0.7f, highest));
     }
     return colour;
 }

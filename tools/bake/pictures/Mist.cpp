@@ -16,7 +16,8 @@ void DrawDroplet(Image& glass, const Image& scene, vec2 centre, float radius, in
         pixel *= Opaque(vec3(1 - 0.3f * (1 - smoothstep(0.85f, 1.25f, distance(offset, vec2(0.05f, 0.14f))))));
 
         const float rim = smoothstep(0.5f, 1.0f, out);
-        vec3 water = mix(vec3(scene.Sample(centre - offset * (120 + radius * 7) * (1 + rim))) * 1.25f, vec3(pixel), 0.3f);
+        vec3 water =
+            mix(vec3(scene.Sample(centre - offset * (120 + radius * 7) * (1 + rim))) * 1.25f, vec3(pixel), 0.3f);
         water *= 1 - 0.85f * rim * smoothstep(-0.7f, 0.4f, -offset.y);
         const float crescent = Bell(out - 0.76f, 0.15f) * smoothstep(0.15f, 0.8f, offset.y + 0.25f * offset.x);
         const float glint = Bell(distance(offset, vec2(-0.3f, -0.42f)), 0.13f + 0.5f / radius);
@@ -59,13 +60,15 @@ Image PaintMist(const Recipe& recipe, ivec2 size) {
         bool hasRoom = true;
         taken.EachNear(centre, radius, [&](vec2, float cell) { hasRoom &= cell == 0; });
         if (!hasRoom) return;
-        taken.EachNear(centre, radius * 1.3f, [&](vec2 at, float& cell) { cell += distance(at, centre) < radius * 1.3f; });
+        taken.EachNear(centre, radius * 1.3f,
+                       [&](vec2 at, float& cell) { cell += distance(at, centre) < radius * 1.3f; });
         droplets.emplace_back(centre, radius);
     };
     for (const vec2 drop : runners) place(drop, chance.Between(21, 30));
     for (int count = recipe["droplets"].Integer({0, 50000}), index = 0; index < count; ++index) {
         const vec2 centre = chance.Within(vec2(0), size);
-        const bool isClear = trails.Sample(centre).a > 0.1f || Noise(centre / 260.0f, seed + 1) < chance.Between(-1.2f, 0.2f);
+        const bool isClear =
+            trails.Sample(centre).a > 0.1f || Noise(centre / 260.0f, seed + 1) < chance.Between(-1.2f, 0.2f);
         if (!isClear) place(centre, 2 + 30 / std::sqrt(1 + index / 28.0f));
     }
     for (const vec3 droplet : droplets) DrawDroplet(glass, soft, droplet, droplet.z, seed);

@@ -24,7 +24,8 @@ struct Plank {
         const float fromKnot = glm::length((at - knot) * vec2(1, 0.6f));
         const float bulge = knotRadius * 1.9f * Bell(glm::length((at - knot) * vec2(1, 0.4f)), knotRadius * 2.6f + 1);
         const float across = at.x - heart + 16 * Noise(at / vec2(420, 520), seed);
-        const float into = depth + slant * (isUpsideDown ? at.y : length - at.y) + 3.5f * Noise(at / vec2(26, 150), seed + 1);
+        const float into =
+            depth + slant * (isUpsideDown ? at.y : length - at.y) + 3.5f * Noise(at / vec2(26, 150), seed + 1);
         const float radius = std::hypot(across, into) + bulge + 0.9f * Noise(at / vec2(3.5f, 45), seed + 2);
         const float ring = fract(radius / 11.5f + 0.9f * Noise({radius / 37, 0.5f}, seed + 3));
         const float lateWood = ring * ring * (1 - smoothstep(0.82f, 1.0f, ring));
@@ -33,7 +34,8 @@ struct Plank {
         const float grain = 0.27f + tone + 0.52f * lateWood + 0.17f * pores + 0.1f * streaks;
         if (knotRadius == 0) return grain;
         const float core = 0.88f + 0.1f * std::sin(fromKnot * 0.9f) + 0.1f * streaks;
-        return mix(core, grain + 0.25f * Bell(fromKnot, knotRadius * 2.4f), smoothstep(0.8f, 1.15f, fromKnot / knotRadius));
+        return mix(core, grain + 0.25f * Bell(fromKnot, knotRadius * 2.4f),
+                   smoothstep(0.8f, 1.15f, fromKnot / knotRadius));
     }
 
     int seed;

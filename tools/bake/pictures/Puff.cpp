@@ -14,7 +14,8 @@ Plane Inflate(const Image& shape) {
         for (int y = 1; y < shape.size.y - 1; ++y) {
             for (int x = 1; x < shape.size.x - 1; ++x) {
                 if (shape[{x, y}].a < 0.5f) continue;
-                const float around = squared[{x - 1, y}] + squared[{x + 1, y}] + squared[{x, y - 1}] + squared[{x, y + 1}];
+                const float around =
+                    squared[{x - 1, y}] + squared[{x + 1, y}] + squared[{x, y - 1}] + squared[{x, y + 1}];
                 squared[{x, y}] += relaxation * (around / 4 + 1 - squared[{x, y}]);
             }
         }

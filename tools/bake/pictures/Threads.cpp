@@ -50,7 +50,8 @@ Image PaintFan(const Recipe& recipe, ivec2 size) {
             const float along = float(step) / steps;
             const float sheen = stray > 0 ? 0.25f * std::sin(along * 13 + lane * 2 - 1) : 0;
             const float fade = smoothstep(0.0f, taper, min(along, 1 - along));
-            DrawLine(image, pointAt(along), pointAt(along + 1.0f / steps), width * fade, Premultiplied(Ramp(colours, tone + sheen)));
+            DrawLine(image, pointAt(along), pointAt(along + 1.0f / steps), width * fade,
+                     Premultiplied(Ramp(colours, tone + sheen)));
         }
     }
     return image;
@@ -76,7 +77,8 @@ Image PaintStitches(const Recipe& recipe, ivec2 size) {
                 for (const float twist : {0.0f, 0.25f, 0.5f, 0.75f}) {
                     const vec2 aside = normalize(vec2(-span.y, span.x)) * width * 0.2f;
                     const vec4 ply = colour * Opaque(vec3(chance.Between(0.85f, 1.1f)));
-                    DrawLine(image, mix(start, end, twist) - aside, mix(start, end, twist + 0.25f) + aside, width * 0.42f, ply);
+                    DrawLine(image, mix(start, end, twist) - aside, mix(start, end, twist + 0.25f) + aside,
+                             width * 0.42f, ply);
                 }
             }
         }

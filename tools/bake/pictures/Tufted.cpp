@@ -30,7 +30,8 @@ Upholstery UpholsteryAt(vec2 at, vec2 diamond, int seed) {
     const float cushion = 34 * padding.x * padding.y + 34 * pleats.x * pleats.y - 52 * pit + 9 * wrinkles;
     if (button > 0) return {-48 + button * 0.55f, 0.35f + 0.55f * button / BUTTON_RADIUS};
     const float seam = smoothstep(0.0f, 0.13f, min(pleats.x, pleats.y));
-    return {cushion, (0.3f + 0.7f * seam) * (1 - 0.5f * pit) * (0.3f + 0.7f * smoothstep(0.0f, 22.0f, reach - BUTTON_RADIUS))};
+    return {cushion,
+            (0.3f + 0.7f * seam) * (1 - 0.5f * pit) * (0.3f + 0.7f * smoothstep(0.0f, 22.0f, reach - BUTTON_RADIUS))};
 }
 
 /// Deep-buttoned leather with a pebbled grain.
@@ -43,7 +44,8 @@ Image PaintTufted(const Recipe& recipe, ivec2 size) {
     Plane openness(size);
     const Plane heights = Plane::Of(size, [&](vec2 at) {
         const Upholstery form = UpholsteryAt(at - vec2(size) / 2.0f, diamond, seed);
-        const float pebble = smoothstep(-0.05f, 0.3f, ScatteredCell((at + 3.0f * Drift(at / 17.0f, seed)) / grain, seed).roundEdge);
+        const float pebble =
+            smoothstep(-0.05f, 0.3f, ScatteredCell((at + 3.0f * Drift(at / 17.0f, seed)) / grain, seed).roundEdge);
         openness[at] = form.openness * (0.9f + 0.1f * pebble);
         return form.height + 0.038f * grain * pebble + 0.5f * Fractal(at / vec2(60, 25), seed + 2, 2);
     });
@@ -51,7 +53,8 @@ Image PaintTufted(const Recipe& recipe, ivec2 size) {
         const vec3 normal = NormalOf(Slope(heights, at));
         const vec3 hide = Ramp(colours, 0.35f + heights[at] / 150 + 0.14f * Fractal(at / 190.0f, seed + 3, 4, 0.6f));
         const vec3 body = Lit(hide, (0.22f + 0.76f * Diffuse(normal)) * openness[at]);
-        return Opaque(Screen(body, vec3(1, 0.88f, 0.74f) * openness[at] * (0.36f * Glint(normal, 70) + 0.12f * Glint(normal, 12))));
+        return Opaque(Screen(
+            body, vec3(1, 0.88f, 0.74f) * openness[at] * (0.36f * Glint(normal, 70) + 0.12f * Glint(normal, 12))));
     });
 }
 

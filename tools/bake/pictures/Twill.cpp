@@ -50,7 +50,8 @@ Image PaintTwill(const Recipe& recipe, ivec2 size) {
         const float weftShowing = Bell(run - 3.5f, 0.42f) * (0.3f + 0.7f * round) * (0.6f + 0.35f * fleck);
         const vec3 colour = mix(vec3(Ramp(dyes, wear)) * warpLight, weft, weftShowing);
         const float fuzz = 0.92f + 0.16f * Hash(at, seed);
-        return Opaque(colour * fuzz * (0.1f + 0.95f * Diffuse(NormalOf(Slope(heights, at))))) * Coverage(inside + fleck);
+        return Opaque(colour * fuzz * (0.1f + 0.95f * Diffuse(NormalOf(Slope(heights, at))))) *
+               Coverage(inside + fleck);
     });
 }
 

@@ -46,7 +46,8 @@ Image PaintRays(const Recipe& recipe, ivec2 size) {
     const int seed = SeedOf(recipe);
     return Image::Of(size, [&](vec2 at) {
         const vec2 offset = at - source;
-        const float shafts = Fractal({std::atan2(offset.x, offset.y) * 11, length(offset) / reach * 0.6f}, seed, 3, 0.55f);
+        const float shafts =
+            Fractal({std::atan2(offset.x, offset.y) * 11, length(offset) / reach * 0.6f}, seed, 3, 0.55f);
         return colour * smoothstep(-0.5f, 1.2f, shafts) * Bell(length(offset), reach);
     });
 }
