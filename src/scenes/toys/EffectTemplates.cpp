@@ -45,7 +45,7 @@ Template<Bubble> BubbleTemplate() {
         bubble.bubbleCollisionHandler = object.Add<BubbleCollisionHandler>();
         bubble.inflatedSprites = inflated;
         bubble.deflatedSprites = popped;
-        bubble.bubbleAudioHandler.gapSoundEvent = "event:/bubble_wrap/pop";
+        bubble.bubbleAudioHandler.gapSoundEvent = "event:/air_pockets/pop";
         return bubble;
     };
 }
