@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "scenes/demo/KitScene.h"
 #include "scenes/entry/EntryScene.h"
+#include "scenes/onboarding/OnBoardingScene.h"
 #include "scenes/toys/BareToyScene.h"
 
 namespace Velmora {
@@ -11,6 +12,8 @@ namespace Velmora {
 void RegisterScenes() {
     // The app's own scenes.
     Engine::Scenes::Register(GameConstants::PRIVACY_POLICY_SCENE, BuildEntryScene);
+    Engine::Scenes::Register(GameConstants::ONBOARDING_SCENE, BuildOnBoardingScene);
+    Engine::Scenes::Register(GameConstants::ONBOARDING_SCENE_UPDATE, BuildOnBoardingUpdateScene);
     Engine::Scenes::Register(GameConstants::INGAME_SCENE, BuildBareToyScene);
 
     // Demonstrations, opened with --dev --scene.

@@ -11,6 +11,10 @@ void AnalyticsTable::DefineAll() {
     Define("deep_link_variant", {Text("variant")});
 
     // Onboarding
+    Define("onboarding_page_show", {Text("window_name")});
+    Define("onboarding_page_hide", {Text("window_name")});
+    Define("onboarding_button_click", {Text("window_name"), Text("button_name")});
+    Define("onboarding_next", {Text("window_name")});
 
     // Choosing a toy
     Define("start_session", {Int("count_session"), Int("count_unviewed_free"), Int("count_unviewed_ads")});
@@ -53,6 +57,24 @@ void AnalyticsTable::DefineAll() {
     // Creation
 
     // Sharing, invitations and the photo slime
+    Define("share_screen_show");
+    Define("share_screen_hide");
+    Define("share_app_share");
+    Define("share_app_close");
+    Define("invite_show");
+    Define("invite_hide");
+    Define("invite_accept");
+    Define("invite_close");
+    Define("invite_access_show");
+    Define("invite_access_hide");
+    Define("invite_access_ask");
+    Define("invite_access_close");
+    Define("invite_contacts_show");
+    Define("invite_contacts_hide");
+    Define("invite_send");
+    Define("invite_contacts_close");
+    Define("contacts_access_show");
+    Define("contacts_access_hide");
 
     // Notifications
     Define("notification_permission_result", {Text("is_user_agreed")});
