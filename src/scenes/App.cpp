@@ -52,6 +52,7 @@ Platform::DeviceConfig DescribeDevice(const Options& options) {
             .contactsDir = setting("device.contactsDir", UserFolders::Data() + "/contacts"),
             .simState = DeploymentSettings::Integer("device.simState"),
             .ownFolders = {AppFilesManager::AssetsPath(), AppFilesManager::RootPath()},
+            .handOverDir = AppFilesManager::RootPath() + "/Screenshots",
             .contentUrl = StorageUrl(),
             .usesRealNetworkState = !options.isolated};
 }

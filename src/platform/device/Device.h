@@ -7,9 +7,14 @@
 
 namespace Platform {
 
+class IContactsReader;
+class IGallery;
 class INotificationScheduler;
 class IOpener;
+class IPermissions;
 class IReachability;
+class IShareSheet;
+class ITelephony;
 class IVibration;
 class KeyValueStore;
 
@@ -21,6 +26,7 @@ struct DeviceConfig {
     std::string contactsDir;
     std::optional<int> simState;
     std::vector<std::string> ownFolders;  ///< The files that the opener may be given lie in these.
+    std::string handOverDir;              ///< Within one of those: where a shared picture waits for the opener.
     std::string contentUrl;
     bool usesRealNetworkState = false;
 };
@@ -35,7 +41,13 @@ struct Device {
     static std::shared_ptr<IOpener> opener;
     static std::shared_ptr<IReachability> reachability;
     static std::shared_ptr<IVibration> vibration;
-    /// Empty until `Connect`.
+    static std::shared_ptr<IPermissions> permissions;
+
+    // Empty until `Connect`.
+    static std::shared_ptr<IGallery> gallery;
+    static std::shared_ptr<IShareSheet> shareSheet;
+    static std::shared_ptr<IContactsReader> contacts;
+    static std::shared_ptr<ITelephony> telephony;
     static std::shared_ptr<INotificationScheduler> notifications;
 
     /// Gives each member its Linux form. The two stores belong to the data folder and are left alone.

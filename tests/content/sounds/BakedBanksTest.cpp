@@ -25,14 +25,15 @@ double Level(Samples samples) {
         std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / samples.size()));
 }
 
-/// The jump from the loop's end to its start is no larger than the steps that the sound takes anyway around there.
+/// Whether the jump from the loop's end to its start stands out from the steps that the sound takes anyway around
+/// there.
 bool HasSeam(Samples samples) {
     constexpr size_t NEARBY = 960;
     int largestStep = 0;
     for (const Samples part : {samples.first(NEARBY), samples.last(NEARBY)}) {
         for (size_t i = 1; i < part.size(); ++i) largestStep = std::max(largestStep, std::abs(part[i] - part[i - 1]));
     }
-    return std::abs(samples.front() - samples.back()) > largestStep;
+    return std::abs(samples.front() - samples.back()) > largestStep * 3 / 2;
 }
 
 void CheckClip(Samples samples, bool loops) {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/di/Container.h"
+
+class SlimeScreenShotMaker;
+
+/// For a scene that has a trigger host and a share screen.
+struct ShareInstaller {
+    Engine::Template<SlimeScreenShotMaker> captureTemplate;
+
+    void InstallBindings(Engine::Container& container) const;
+};

@@ -1,0 +1,90 @@
+#include "platform/gallery/Photo.h"
+
+#include <libexif/exif-data.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "platform/storage/Files.h"
+
+namespace Platform::Photo {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Bitmap;
+
+constexpr int MAX_FOLDER_DEPTH = 3;
+constexpr uintmax_t MAX_FILE_BYTES = 128 << 20;
+
+bool IsPicture(const fs::path& file) {
+    std::string extension = file.extension();
+    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    return extension == ".jpg" || extension == ".jpeg" || extension == ".png" || extension == ".webp";
+}
+
+/// The camera's orientation tag, 1 to 8; 1 is upright.
+int OrientationOf(const std::string& file) {
+    const std::unique_ptr<ExifData, decltype(&exif_data_unref)> exif(
+        exif_data_new_from_data(reinterpret_cast<const unsigned char*>(file.data()), unsigned(file.size())),
+        exif_data_unref);
+    const ExifEntry* entry = exif ? exif_content_get_entry(exif->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION) : nullptr;
+    if (!entry || entry->format != EXIF_FORMAT_SHORT || entry->size < 2) return 1;
+    const int orientation = exif_get_short(entry->data, exif_data_get_byte_order(exif.get()));
+    return orientation <= 8 ? orientation : 1;
+}
+
+Bitmap Upright(const Bitmap& stored, int orientation) {
+    const bool transposed = orientation >= 5;
+    const bool mirrorsX = orientation == 2 || orientation == 3 || orientation == 7 || orientation == 8;
+    const bool mirrorsY = orientation == 3 || orientation == 4 || orientation == 6 || orientation == 7;
+    Bitmap upright = transposed ? Bitmap(stored.height, stored.width) : Bitmap(stored.width, stored.height);
+    for (int y = 0; y < stored.height; ++y) {
+        for (int x = 0; x < stored.width; ++x) {
+            const Bitmap::Pixel pixel =
+                stored.At(mirrorsX ? stored.width - 1 - x : x, mirrorsY ? stored.height - 1 - y : y);
+            (transposed ? upright.At(y, x) : upright.At(x, y)) = pixel;
+        }
+    }
+    return upright;
+}
+
+void LayOnWhite(Bitmap& picture) {
+    picture.Premultiply();
+    for (Bitmap::Pixel& pixel : picture.pixels) pixel += uint8_t(255 - pixel.a);
+}
+
+}  // namespace
+
+std::vector<std::string> List(const std::string& folder) {
+    std::vector<std::pair<fs::file_time_type, std::string>> found;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+         !error && entry != end(entry); entry.increment(error)) {
+        const bool hidden = entry->path().filename().string().starts_with('.');
+        if (hidden || entry.depth() == MAX_FOLDER_DEPTH) entry.disable_recursion_pending();
+        std::error_code skipsIt;
+        if (!hidden && IsPicture(entry->path()) && entry->is_regular_file(skipsIt)) {
+            found.emplace_back(entry->last_write_time(skipsIt), fs::absolute(entry->path(), skipsIt));
+        }
+    }
+    std::ranges::sort(found, std::greater());
+
+    std::vector<std::string> paths;
+    for (auto& [time, path] : found) paths.push_back(std::move(path));
+    return paths;
+}
+
+Engine::Result<Bitmap> Load(const std::string& path, int maxSide) {
+    std::error_code error;
+    if (fs::file_size(path, error) > MAX_FILE_BYTES)
+        return Engine::Failure{error ? error.message() : "it is too large"};
+    const auto file = Files::Read(path);
+    if (!file) return Engine::Failure{file.Error()};
+    auto stored = Bitmap::Decode(*file);
+    if (!stored) return stored;
+    LayOnWhite(*stored);
+    return Upright(stored->ShrunkTo(maxSide), OrientationOf(*file));
+}
+
+}  // namespace Platform::Photo

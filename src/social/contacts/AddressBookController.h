@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "platform/permissions/Permissions.h"
+#include "social/contacts/AddressBookContact.h"
+
+enum class ABAuthorizationStatus { NOT_DETERMINED = 0, RESTRICTED = 1, DENIED = 2, AUTHORIZED = 3 };
+
+const char* NameOf(ABAuthorizationStatus status);
+
+/// The contacts permission and the contacts themselves. Main thread.
+class AddressBookController {
+public:
+    /// Whether everything that was asked for is granted.
+    static inline Engine::Event<bool> OnPermissionRequestResultReceived;
+    /// Not raised when the read fails.
+    static inline Engine::Event<const std::vector<AddressBookContact>&> OnContactsReadFinished;
+
+    static ABAuthorizationStatus GetAuthorizationStatus();
+    static void RequestAccess();
+    static void ReadContacts();
+
+    // The other phone platform answers through these.
+    struct Response {
+        ABAuthorizationStatus status = ABAuthorizationStatus::NOT_DETERMINED;
+        std::vector<AddressBookContact> contacts;
+    };
+    static void PermissionRequestCallback(bool result) { OnPermissionRequestResultReceived.Raise(result); }
+    static void ABReadContactsFinished(std::string_view data);
+    static Response ParseReadContactsResponseData(const Engine::Json& dictionary);
+
+private:
+    static void AndroidPermissionRequestCallback(const std::vector<Platform::Permission>& answers);
+    static void ABReadContactsFromAndroidFinished(const std::vector<Platform::Contact>& contacts);
+    static void ABReadContactsFromAndroidFinishedFail(const std::string& message);
+};
+
+/// The other phone platform's bridge, which is inert here.
+struct iOSAddressBookPluginAPI {
+    static int GetAuthorizationStatus() { return 0; }
+    static void RequestAccess() {}
+    static void ReadContacts() {}
+};

@@ -1,0 +1,147 @@
+#include "social/invite/InviteFriendsThirdStep.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cwctype>
+
+#include "app/preferences/AppPlayerPrefs.h"
+#include "app/startup/DeploymentSettings.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Utf8.h"
+#include "screens/popups/NativePopupController.h"
+#include "services/analytics/AnalyticEvent.h"
+#include "social/contacts/AddressBookController.h"
+
+using Engine::Localization::Translate;
+
+namespace {
+
+std::u32string LowerCase(std::string_view text) {
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    std::u32string letters = Engine::Utf8::Decode(text);
+    for (char32_t& letter : letters) letter = unicode ? towlower_l(letter, unicode) : std::towlower(letter);
+    return letters;
+}
+
+std::string ApplyLabel(int count) {
+    const std::string start = fmt::format("{} {} ", Translate("Invite friends/get"), count);
+    if (count == 1) return start + Translate("Invite friends/one_day");
+    const bool isMax = count == InviteFriendsThirdStep::MaxContactsCount;
+    return start + Translate("Invite friends/many_days") + " " +
+           (isMax ? Translate("Invite friends/max_selected") : "");
+}
+
+}  // namespace
+
+std::string InviteFriendsThirdStep::APP_URL() {
+    return Velmora::DeploymentSettings::Text("links.invite");
+}
+
+void InviteFriendsThirdStep::Awake() {
+    closeButton->onClick.Add(this, &InviteFriendsThirdStep::ExitButton_OnClick);
+    applyButton->onClick.Add(this, &InviteFriendsThirdStep::AcceptButton_OnClick);
+    inputField->onValueChanged.Add(this, &InviteFriendsThirdStep::Search);
+}
+
+void InviteFriendsThirdStep::OnEnable() {
+    AddressBookController::OnContactsReadFinished.Add(this, &InviteFriendsThirdStep::CreateListContacts);
+    MessagingController::OnSendingMessageFinishedWithResult.Add(
+        this, &InviteFriendsThirdStep::MessagingController_OnSendingMessageFinishedWithResult);
+}
+
+void InviteFriendsThirdStep::OnDisable() {
+    AddressBookController::OnContactsReadFinished.Remove(this);
+    MessagingController::OnSendingMessageFinishedWithResult.Remove(this);
+}
+
+void InviteFriendsThirdStep::Init() {
+    ClearSelection();
+    emptyNote->SetActive(false);
+    loaderImage->SetActive(contactsDtos.empty());
+    AddressBookController::ReadContacts();
+}
+
+void InviteFriendsThirdStep::CreateListContacts(const std::vector<AddressBookContact>& contacts) {
+    std::vector<ContactsDTO> records;
+    for (const AddressBookContact& contact : contacts) {
+        if (contact.FirstPhoneNumber().empty() || (contact.firstName.empty() && contact.lastName.empty())) continue;
+        records.push_back({contact.firstName + " " + contact.lastName, contact.FirstPhoneNumber(), this});
+    }
+    if (!contacts.empty() && records.size() != contactsDtos.size()) {
+        contactsDtos = std::move(records);
+        selectedContactsCount = 0;
+        applyButton->Object().SetActive(false);
+        Search(inputField->GetText());
+    }
+    loaderImage->SetActive(false);
+    emptyNote->SetActive(contactsDtos.empty());
+}
+
+void InviteFriendsThirdStep::Search(const std::string& text) {
+    const std::u32string wanted = LowerCase(text);
+    const auto holds = [&](const std::string& field) { return LowerCase(field).find(wanted) != wanted.npos; };
+    std::vector<ContactsDTO> found;
+    std::ranges::copy_if(contactsDtos, std::back_inserter(found), [&](const ContactsDTO& record) {
+        return text.empty() || holds(record.name) || holds(record.number);
+    });
+    scrollContactsView->UpdateData(std::move(found));
+}
+
+ContactsDTO* InviteFriendsThirdStep::FindContact(const std::string& contactName, const std::string& contactNumber) {
+    const auto found = std::ranges::find_if(contactsDtos, [&](const ContactsDTO& record) {
+        return record.number == contactNumber && record.name == contactName;
+    });
+    return found != contactsDtos.end() ? &*found : nullptr;
+}
+
+void InviteFriendsThirdStep::ChangeSelectedContactCount(bool doAdd, const std::string& contactName,
+                                                        const std::string& contactNumber) {
+    ContactsDTO* record = FindContact(contactName, contactNumber);
+    if (!record || std::exchange(record->isSelected, doAdd) == doAdd) return;
+    selectedContactsCount += doAdd ? 1 : -1;
+    applyButton->Object().SetActive(selectedContactsCount > 0);
+    getDaysText->SetText(ApplyLabel(selectedContactsCount));
+    scrollContactsView->UpdateContent();  // Someone who is listed twice is one record.
+}
+
+void InviteFriendsThirdStep::AcceptButton_OnClick() {
+    std::vector<std::string> recipients;
+    for (const ContactsDTO& record : contactsDtos) {
+        if (record.isSelected) recipients.push_back(record.number);
+    }
+    if (!recipients.empty()) {
+        MessagingController::SendMessage(Translate("Invite friends/invite_text") + "\n" + APP_URL(), recipients);
+    }
+    applyAnalyticEvent->SendEvent();
+}
+
+/// After a failure the selection stays, so that it can be sent again.
+void InviteFriendsThirdStep::MessagingController_OnSendingMessageFinishedWithResult(MessageSendResult result) {
+    if (result != MessageSendResult::Sent) {
+        return NativePopupController::ShowNativePopup(Translate("Invite friends/failed_title"),
+                                                      Translate("Invite friends/failed_message"));
+    }
+    inviteSent = true;
+    MarkSelectedContactAsSent();
+    ClearSelection();
+}
+
+void InviteFriendsThirdStep::MarkSelectedContactAsSent() {
+    for (const ContactsDTO& record : contactsDtos) {
+        if (record.isSelected) Tessavo::ApplicationUtils::AppPlayerPrefs::SetInt(record.number, 0);
+    }
+}
+
+void InviteFriendsThirdStep::ClearSelection() {
+    for (ContactsDTO& record : contactsDtos) record.isSelected = false;
+    selectedContactsCount = 0;
+    applyButton->Object().SetActive(false);
+    inputField->SetText("");
+    scrollContactsView->UpdateData(contactsDtos);
+}
+
+void InviteFriendsThirdStep::ExitButton_OnClick() {
+    contactsDtos.clear();
+    CloseButtonClickEvent.Raise(inviteSent);
+    closeAnalyticEvent->SendEvent();
+}

@@ -1,0 +1,66 @@
+#include "social/sharing/ShareController.h"
+
+#include "app/network/NetworkController.h"
+#include "content/catalogue/DataCommutator.h"
+#include "platform/device/Device.h"
+#include "platform/sharing/ShareSheet.h"
+#include "play/host/TriggerLoader.h"
+#include "screens/popups/NativePopupController.h"
+#include "screens/windows/GUIManagerBase.h"
+#include "services/environment/DeviceEnvironment.h"
+#include "social/sharing/ScreenShotMaker.h"
+
+using Platform::Device;
+
+ShareController::ShareController(SlimeScreenShotMaker& slimeScreenShotMaker, GUIManagerBase& guiManager,
+                                 TriggerLoader& triggerLoader, DeviceEnvironment& deviceEnvironment,
+                                 DataCommutator& dataCommutator, Tessavo::Network::NetworkController& networkController)
+    : slimeScreenShotMaker(slimeScreenShotMaker),
+      guiManager(guiManager),
+      triggerLoader(triggerLoader),
+      deviceEnvironment(deviceEnvironment),
+      dataCommutator(dataCommutator),
+      networkController(networkController) {}
+
+void ShareController::Initialize() {
+    Device::shareSheet->Completed.Add(this, [this](bool) { shareEndAction.CallOnce(); });
+}
+
+void ShareController::Dispose() {
+    Device::shareSheet->Completed.Remove(this);
+    shareEndAction = {};
+}
+
+void ShareController::TriggersInGameScreen_OnShareButtonClicked() {
+    const bool canShare = !deviceEnvironment.IsFacebookAppInstalled() || networkController.IsInternetReachable();
+    canShare ? StartSharing(ShareInGameTarget::Slime) : NativePopupController::ShowNoConnection();
+}
+
+void ShareController::StartSharing(ShareInGameTarget target, Engine::Callback<> callback) {
+    const bool isPlaying = target == ShareInGameTarget::Slime;
+    screenShot = slimeScreenShotMaker.CaptureScreenshot(triggerLoader.CurrentCamera());
+    shareEndAction = {this, [this, isPlaying, callback] {
+                          if (isPlaying) guiManager.ShowScreen(ScreenTypes::TriggersInGame, true);
+                          callback();
+                      }};
+
+    guiManager.ShowScreen(ScreenTypes::ShareScreen, false);
+    auto* screen = dynamic_cast<ShareScreen*>(guiManager.ActiveScreen());
+    if (!screen || !screenShot) return shareEndAction.CallOnce();
+    screen->SetupShareInfo({.action = {this, &ShareController::Decide},
+                            .target = target,
+                            .isFaceBookShareAvalible = deviceEnvironment.IsFacebookAppInstalled(),
+                            .triggerName = isPlaying ? CurrentTriggerName() : "",
+                            .picture = Engine::Sprite::Of(std::make_shared<Engine::Texture>(*screenShot))});
+}
+
+void ShareController::Decide(bool shares) {
+    if (!shares) return shareEndAction.CallOnce();
+    const bool aims = deviceEnvironment.IsFacebookAppInstalled();
+    Device::shareSheet->Share(*screenShot, aims ? DeviceEnvironment::FACEBOOK_APP_LINK : "");
+}
+
+std::string ShareController::CurrentTriggerName() const {
+    const auto record = dataCommutator.GetTriggerUISettingsWithId(triggerLoader.CurrentTrigger().id);
+    return record ? record->mainTitleName : "";
+}
