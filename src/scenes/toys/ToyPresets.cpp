@@ -21,6 +21,7 @@ namespace {
 constexpr PhysicsMaterial BALL_SURFACE{.friction = 0.5f, .bounciness = 0.6f};
 constexpr PhysicsMaterial WALL_SURFACE{.friction = 0.1f, .bounciness = 0.9f};
 constexpr float WALL_THICKNESS = 2;
+constexpr float SHADOW_OPACITY = 0.55f;
 constexpr float SHADOW_SIZE = 1.45f;  // In ball diameters.
 
 Color ReadColor(const Json& json) {
@@ -80,6 +81,7 @@ void AddShadow(SceneObject& ball) {
     object.GetTransform().SetLocalScale(Vec3(SHADOW_SIZE));
     auto& shadow = object.Add<BallShadow>();
     shadow.surfaceLayers = MaskOf(ToyLayers::SLIME);
+    shadow.opacity = SHADOW_OPACITY;
     shadow.blot = object.Add<SpriteRenderer>();
     shadow.blot->sprite = Resources::Load<Sprite>("ball_shadow");
     shadow.blot->sortingOrder = 1;  // After a see-through slime.
