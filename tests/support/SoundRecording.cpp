@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <numbers>
 
 #include "engine/audio/Audio.h"
 
@@ -20,6 +22,17 @@ float SoundRecording::Rms(Channel channel) const {
     double sum = 0;
     for (size_t i = channel; i < samples.size(); i += 2) sum += double(samples[i]) * samples[i];
     return samples.empty() ? 0 : float(std::sqrt(sum * 2 / double(samples.size()))) / FULL_SCALE;
+}
+
+float SoundRecording::ToneLevel(float hertz) const {
+    const double frames = double(samples.size()) / 2;
+    std::complex<double> sum;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const auto frame = double(i / 2);
+        const double window = 1 - std::cos(2 * std::numbers::pi * frame / frames);
+        sum += window * samples[i] * std::polar(1.0, 2 * std::numbers::pi * hertz * frame / Engine::Audio::SAMPLE_RATE);
+    }
+    return float(std::abs(sum) / frames) / FULL_SCALE;
 }
 
 float SoundRecording::Peak() const {

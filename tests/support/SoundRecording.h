@@ -16,6 +16,8 @@ public:
     float Rms(Channel channel) const;
     float Rms() const { return (Rms(LEFT) + Rms(RIGHT)) / 2; }
     float Peak() const;
+    /// The amplitude of one frequency in both channels together.
+    float ToneLevel(float hertz) const;
     /// The biggest jump from one sample to the next, which is what a click is.
     float LargestStep() const;
     /// Seconds until the first sample that is not silent.
