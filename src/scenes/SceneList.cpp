@@ -2,6 +2,7 @@
 
 #include "app/state/GameConstants.h"
 #include "engine/scene/Scenes.h"
+#include "scenes/creation/CreationScene.h"
 #include "scenes/demo/KitScene.h"
 #include "scenes/entry/EntryScene.h"
 #include "scenes/onboarding/OnBoardingScene.h"
@@ -14,6 +15,7 @@ void RegisterScenes() {
     Engine::Scenes::Register(GameConstants::PRIVACY_POLICY_SCENE, BuildEntryScene);
     Engine::Scenes::Register(GameConstants::ONBOARDING_SCENE, BuildOnBoardingScene);
     Engine::Scenes::Register(GameConstants::ONBOARDING_SCENE_UPDATE, BuildOnBoardingUpdateScene);
+    Engine::Scenes::Register(GameConstants::SLIME_CREATION_SCENE, BuildCreationScene);
     Engine::Scenes::Register(GameConstants::INGAME_SCENE, BuildBareToyScene);
 
     // Demonstrations, opened with --dev --scene.

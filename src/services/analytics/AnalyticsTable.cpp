@@ -55,6 +55,28 @@ void AnalyticsTable::DefineAll() {
     Define("auto_play_end", {Int("auto_play_seconds")});
 
     // Creation
+    Define("creation_step_start", {Text("step_name")});
+    Define("click_slime_creation_next", {Text("step_name"), Int("settings_icon_click_count"), Text("chosen_settings_icon"), Int("is_interact_with_slime")});
+    Define("creation_tab_click", {Text("creation_tab_name")});
+    Define("creation_material_show");
+    Define("creation_material_hide");
+    Define("creation_feel_show");
+    Define("creation_feel_hide");
+    Define("creation_colour_show");
+    Define("creation_colour_hide");
+    Define("creation_decor_show");
+    Define("creation_decor_hide");
+    Define("creation_sound_show");
+    Define("creation_sound_hide");
+    Define("creation_name_show");
+    Define("creation_name_hide");
+    Define("creation_sound_list_show");
+    Define("creation_sound_list_hide");
+    Define("creation_sound_click", {Text("sound_name")});
+    Define("creation_vibration_switch", {Int("is_vibration_on")});
+    Define("creation_exit_show", {Text("creation_window_name")});
+    Define("creation_exit_hide", {Text("creation_window_name")});
+    Define("creation_end", {Int("count_created_slimes_in_session"), Int("count_created_slimes_all")});
 
     // Sharing, invitations and the photo slime
     Define("share_screen_show");

@@ -1,0 +1,22 @@
+#include "creation/views/SlimeCreationBaseStep.h"
+
+#include "engine/di/Container.h"
+
+using namespace Engine;
+
+namespace Velmora::Scripts::SlimeCreation::View {
+
+void SlimeCreationBaseStep::Inject(Container& container) {
+    slimeCreationController = &container.Get<SlimeCreationController>();
+}
+
+void SlimeCreationBaseStep::OnEnable() {
+    choices.Reset();
+    if (showWindowStepEvent) showWindowStepEvent->SendEvent();
+}
+
+void SlimeCreationBaseStep::OnDisable() {
+    if (hideWindowStepEvent) hideWindowStepEvent->SendEvent();
+}
+
+}  // namespace Velmora::Scripts::SlimeCreation::View
