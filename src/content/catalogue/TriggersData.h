@@ -2,17 +2,13 @@
 
 #include <vector>
 
-#include "app/state/GameConstants.h"
 #include "content/settings/TriggerSettings.h"
 #include "engine/assets/LazyAsset.h"
 
 /// The triggers whose settings are built into the app.
 struct TriggersData {
     /// The app's own.
-    static std::shared_ptr<TriggersData> FromResources() {
-        using Asset = Engine::LazyAsset<TriggerSettings>;
-        return std::make_shared<TriggersData>(std::vector{Asset("pink_slime"), Asset(GameConstants::PHOTO_SLIME)});
-    }
+    static std::shared_ptr<TriggersData> FromResources();
 
     /// Each is named by its trigger's id.
     std::vector<Engine::LazyAsset<TriggerSettings>> triggerSettings;

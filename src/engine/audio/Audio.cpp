@@ -52,6 +52,7 @@ constexpr float FIRMEST_TOUCH_GAIN = 1.2f;
 /// The members that run threads come last, so that they stop before what they read is destroyed.
 struct System {
     std::vector<std::unique_ptr<Bank>> banks;
+    std::deque<std::pair<EventDescription, Clip>> looseEvents;
     std::map<std::string, EventDescription*, std::less<>> events;
     std::vector<Slot> slots;
     double framesOwed = 0;
@@ -180,6 +181,16 @@ Result<> LoadBank(std::string_view bytes) {
 
 bool HasBankLoaded(std::string_view name) {
     return running && std::ranges::any_of(running->banks, [name](const auto& bank) { return bank->name == name; });
+}
+
+void AddGatedEvent(std::string_view path, std::vector<int16_t> samples) {
+    System& system = GetSystem();
+    if (system.events.contains(path)) return;
+    auto& [event, clip] = system.looseEvents.emplace_back();
+    clip.samples = std::move(samples);
+    clip.decoded = true;
+    event = {.path = std::string(path), .dragGated = true, .variants = {&clip}};
+    system.events.emplace(event.path, &event);
 }
 
 void OpenDevice() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Result.h"
@@ -45,6 +46,9 @@ private:
 /// Loading a bank a second time changes nothing.
 Result<> LoadBank(std::string_view bytes);
 bool HasBankLoaded(std::string_view name);
+/// Makes a one-shot event of mono samples, for the rest of the run. It is silent until "isDrag" opens it.
+/// A path that exists already is left as it is.
+void AddGatedEvent(std::string_view path, std::vector<int16_t> samples);
 
 /// Sends the mix to the speaker. Without this call, or without a speaker, `Advance` mixes into memory.
 void OpenDevice();

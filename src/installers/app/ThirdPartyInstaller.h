@@ -1,31 +1,12 @@
 #pragma once
 
-#include <functional>
-
-#include "engine/di/Container.h"
+#include "installers/AnyInstaller.h"
 
 namespace Brenquil::DI {
 
 /// Runs the installer of each group of outside services that is switched on. Nothing of any other group is bound, so
 /// whoever uses such a service asks for it with `Find`.
 struct ThirdPartyInstaller {
-    /// Any installer, whatever its type.
-    class Group {
-    public:
-        Group() = default;
-        template <class Installer>
-        requires requires { &Installer::InstallBindings; }
-        Group(Installer installer)
-            : install([installer](Engine::Container& into) { installer.InstallBindings(into); }) {}
-
-        void operator()(Engine::Container& container) const {
-            if (install) install(container);
-        }
-
-    private:
-        std::function<void(Engine::Container&)> install;
-    };
-
     bool IsUseFirebase = false;
     bool isEnableAnalytics = false;
     bool isEnableAds = false;
@@ -35,15 +16,15 @@ struct ThirdPartyInstaller {
     bool isEnableRemoteConfig = false;
     bool isEnableRemoteLocalizationFromConfig = false;
 
-    Group firebaseAppInstaller;
-    Group analyticInstaller;
-    Group privacyPolicyInstaller;
-    Group adsInstaller;
-    Group localPushInstaller;
-    Group fabricInstaller;
-    Group cloudStorageInstaller;
-    Group remoteConfigInstaller;
-    Group localizationInstaller;
+    AnyInstaller firebaseAppInstaller;
+    AnyInstaller analyticInstaller;
+    AnyInstaller privacyPolicyInstaller;
+    AnyInstaller adsInstaller;
+    AnyInstaller localPushInstaller;
+    AnyInstaller fabricInstaller;
+    AnyInstaller cloudStorageInstaller;
+    AnyInstaller remoteConfigInstaller;
+    AnyInstaller localizationInstaller;
 
     void InstallBindings(Engine::Container& container) const {
         if (IsUseFirebase) firebaseAppInstaller(container);

@@ -5,16 +5,21 @@
 #include "app/files/AppFilesManager.h"
 #include "app/startup/DeploymentSettings.h"
 #include "engine/net/Http.h"
+#include "installers/app/AdsInstaller.h"
 #include "installers/app/AnalyticEventsInstaller.h"
+#include "installers/app/AnalyticInstaller.h"
 #include "installers/app/ClientsInstaller.h"
 #include "installers/app/CloudInstallers.h"
 #include "installers/app/LocalizationInstaller.h"
 #include "installers/app/ModulesInstaller.h"
 #include "installers/app/PrivacyPolicyInstaller.h"
 #include "installers/app/ProjectInstaller.h"
+#include "installers/app/RemoteNotification.h"
 #include "installers/app/ThirdPartyInstaller.h"
 #include "installers/app/TimeInstaller.h"
+#include "scenes/app/DeepLinkKeys.h"
 #include "services/analytics/AnalyticsTable.h"
+#include "services/notifications/NotificationsAnalyticsHandler.h"
 
 namespace Velmora {
 namespace {
@@ -45,18 +50,55 @@ Tessavo::DI::ModulesInstaller Modules() {
     return modules;
 }
 
-ThirdPartyInstaller::Group StorageGroup() {
+AnyInstaller StorageGroup() {
     if (DeploymentSettings::Text("storage.provider") == "AWS") {
         return CloudStorage::AWS::DI::AWSStorageInstaller{{StorageUrl()}};
     }
     return CloudStorage::FirebasePlugin::DI::FirebaseStorageInstaller();
 }
 
-ThirdPartyInstaller::Group RemoteConfigGroup() {
+AnyInstaller RemoteConfigGroup() {
     RemoteConfig::FirebasePlugin::DI::FirebaseRemoteConfigInstaller provider;
     provider.settings.valuesList = {
         {"ads_provider", "AdMob"}, {"showOnboardingLogic", "baseLogic"}, {"isOnBoardingWithSounds", "true"}};
     return Tessavo::RemoteConfig::DI::RemoteConfigInstaller{provider};
+}
+
+AnyInstaller AnalyticsGroup() {
+    Analytics::Installer::AnalyticInstaller analytics{.isEnableAppsFlyer = IsOn("isEnableAppsFlyer"),
+                                                      .isEnableFireBase = IsOn("isEnableFireBase"),
+                                                      .isEnableFacebook = IsOn("isEnableFacebook"),
+                                                      .settings = {AnalyticsTable::AllEvents()}};
+    auto& attribution = analytics.appsFlyerInstaller.settings;
+    attribution.devKey = DeploymentSettings::Text("analytics.attributionKey");
+    for (const char* name : {"start_session", "activate_material_event", "rewarded_video"}) {
+        attribution.analyticEvents.push_back(AnalyticsTable::Event(name));
+    }
+    analytics.facebookInstaller.settings.deepLinkKeys = {DeepLinkKeys::ONBOARDING_SCENE, DeepLinkKeys::IDLE_ANIMATIONS,
+                                                         DeepLinkKeys::LOADING_COVER};
+    return analytics;
+}
+
+Tessavo::Ads::AdAccount AdAccountAt(const std::string& network) {
+    const auto id = [&](const char* name) { return DeploymentSettings::Text("ads." + network + '.' + name); };
+    return {id("appId"), id("rewarded"), id("interstitial"), id("banner"), DeploymentSettings::Flag("ads.testMode")};
+}
+
+AnyInstaller AdsGroup() {
+    return Tessavo::Ads::DI::AdsInstaller{
+        .settings = {.IsUseRemoteConfig = IsOn("isEnableRemoteConfig") && IsOn("IsUseFirebase")},
+        .providerInstallers = {Ads::AdMobPlugin::DI::AdMobInstaller{{AdAccountAt("adMob")}},
+                               Ads::VidnetAdsPlugin::DI::VidnetAdsInstaller{{AdAccountAt("vidnet")}}}};
+}
+
+AnyInstaller NotificationsGroup() {
+    const auto handler = std::make_shared<NotificationsAnalyticsHandler>();
+    handler->userPermissionReusltEvent = AnalyticsTable::Event("notification_permission_result");
+    handler->isUserAgreed = AnalyticsTable::StringParam("is_user_agreed");
+    return Tessavo::Notification::RemoteNotification{{.Notifications = {{"Next day", 1, "Notifications/Day1"},
+                                                                        {"Third day", 3, "Notifications/Day3"},
+                                                                        {"A week", 7, "Notifications/Day7"}},
+                                                      .AnalyticsHandler = handler}};
 }
 
 ThirdPartyInstaller OutsideServices() {
@@ -71,7 +113,11 @@ ThirdPartyInstaller OutsideServices() {
         .isEnableRemoteConfig = IsOn("isEnableRemoteConfig"),
         .isEnableRemoteLocalizationFromConfig = IsOn("isEnableRemoteLocalizationFromConfig"),
         .firebaseAppInstaller = FirebasePlugin::DI::FirebaseAppInstaller(),
+        .analyticInstaller = AnalyticsGroup(),
         .privacyPolicyInstaller = Analytics::PrivacyPolicy::DI::PrivacyPolicyInstaller{LinkCollector::FromSettings()},
+        .adsInstaller = AdsGroup(),
+        .localPushInstaller = NotificationsGroup(),
+        .fabricInstaller = Analytics::FabricPlugin::DI::FabricInstaller(),
         .cloudStorageInstaller = StorageGroup(),
         .remoteConfigInstaller = RemoteConfigGroup(),
         .localizationInstaller = Localization::LocalizationInstaller(),
@@ -101,6 +147,10 @@ void InstallAppContext(Engine::SceneObject&, Engine::Container& container) {
     ClientsInstaller{StorageUrl(), DeploymentSettings::Text("analytics.url"), DeploymentSettings::Text("deepLink")}
         .InstallBindings(container);
     OutsideServices().InstallBindings(container);
+    AppStatisticsInstaller{{AnalyticsTable::Event("launch_from_notification"),
+                            AnalyticsTable::StringParam("is_from_local"),
+                            AnalyticsTable::StringParam("is_from_remote")}}
+        .InstallBindings(container);
 }
 
 }  // namespace Velmora

@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/SceneFade.h"
 #include "engine/scene/Scenes.h"
+#include "screens/entry/PrivacyViewController.h"
+#include "services/analytics/FacebookModule.h"
 #include "services/consent/PrivacyPolicyModule.h"
 
 using Tessavo::ApplicationUtils::AppPlayerPrefs;
@@ -19,6 +21,7 @@ void TransitionScreenController::LaunchNextScene() {
 
 void TransitionScreenController::Inject(Engine::Container& container) {
     privacyPolicyModule = container.Find<Brenquil::Analytics::PrivacyPolicy::PrivacyPolicyModule>();
+    facebookModule = container.Find<Brenquil::Analytics::FacebookPlugin::FacebookModule>();
     networkController = &container.Get<Tessavo::Network::NetworkController>();
 }
 
@@ -30,16 +33,24 @@ void TransitionScreenController::Awake() {
 }
 
 void TransitionScreenController::Start() {
-    LaunchNextScene();
+    if (!Brenquil::Controller::PrivacyViewController::IsDue(privacyPolicyModule)) return LaunchNextScene();
+    AppStateHandler::SetNewState(AppState::PrivacyPolicy);
+    Engine::SceneFade::Release(this);
 }
 
 Engine::Routine TransitionScreenController::LoadNextScene() {
+    const double deadline = Engine::Time::RealSinceStart() + DEEP_LINK_WAIT_SECONDS;
+    while (IsDeepLinkOnItsWay() && Engine::Time::RealSinceStart() < deadline) co_await Engine::EndOfFrame();
+
     const std::string onboardingScene = ChooseOnboardingScene();
     std::string next =
         StatisticsManager::IsOnBoardingCompleted() ? StatisticsManager::NextSceneToLoad : onboardingScene;
     if (!Engine::Scenes::IsRegistered(next)) next = GameConstants::MAIN_SCENE;
     if (Engine::Scenes::IsRegistered(next)) Engine::Scenes::Load(next);
-    co_return;
+}
+
+bool TransitionScreenController::IsDeepLinkOnItsWay() const {
+    return networkController->IsInternetReachable() && facebookModule && !facebookModule->IsFetchDeepLinkComplete();
 }
 
 std::string TransitionScreenController::ChooseOnboardingScene() {

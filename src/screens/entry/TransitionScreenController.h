@@ -3,6 +3,9 @@
 #include "engine/scene/Component.h"
 #include "services/analytics/AnalyticEvent.h"
 
+namespace Brenquil::Analytics::FacebookPlugin {
+class FacebookModule;
+}
 namespace Brenquil::Analytics::PrivacyPolicy {
 class PrivacyPolicyModule;
 }
@@ -28,14 +31,18 @@ public:
     void LaunchNextScene();
 
 private:
+    static constexpr double DEEP_LINK_WAIT_SECONDS = 2.5;
+
     void Inject(Engine::Container& container) override;
     void Awake() override;
     void Start() override;
 
     Engine::Routine LoadNextScene();
+    bool IsDeepLinkOnItsWay() const;
     std::string ChooseOnboardingScene();
 
     Brenquil::Analytics::PrivacyPolicy::PrivacyPolicyModule* privacyPolicyModule = nullptr;  ///< May be absent.
+    Brenquil::Analytics::FacebookPlugin::FacebookModule* facebookModule = nullptr;           ///< Likewise.
     Tessavo::Network::NetworkController* networkController = nullptr;
     bool isLeaving = false;
 };

@@ -1,0 +1,40 @@
+#include "scenes/ads/AdTemplates.h"
+
+#include "app/startup/DeploymentSettings.h"
+#include "scenes/ads/VideoAdTemplate.h"
+#include "scenes/windows/WindowKit.h"
+#include "screens/ads/AdvertismentWarningPopup.h"
+#include "services/analytics/AnalyticsTable.h"
+
+using namespace Engine;
+using namespace Theme;
+
+namespace Velmora {
+namespace {
+
+void AddOfferButtons(AdvertismentWarningPopup& popup, SceneObject& card) {
+    popup.playAdsButton = DialogButton(card, "WatchButton", "AdOffer/play");
+    popup.closeButton = TextButton(card, "NotNowButton", "Common/not_now", SECONDARY_BUTTON);
+    popup.showAdsScreen = AnalyticsTable::Event("ad_offer_show");
+}
+
+}  // namespace
+
+Scripts::AdvertisementInGame::AdvertisementInGameInstaller InGameAds() {
+    return {.advertisementEvents = {AnalyticsTable::Event("rewarded_video"), AnalyticsTable::StringParam("ad_result"),
+                                    AnalyticsTable::StringParam("ad_target"),
+                                    AnalyticsTable::StringParam("is_custom_video")},
+            .customAdsSettings = {{{LazyAsset<TextAsset>("ad_clip"), DeploymentSettings::Text("links.videoAd")}}},
+            .customAdsControllerPrefab = VideoAdTemplate,
+            .isSaveTriggerAvalabilityForAdsInPlayerProfile = true};
+}
+
+BaseGUIPopup& CreationAdOfferTemplate(SceneObject& parent) {
+    auto popup = PopupWindow<AdvertismentWarningPopup>(parent, "CreationAdOffer", PopupTypes::AdvertisementWarning);
+    auto card = Dialog(popup);
+    DialogHead(card, Icon::Gift, "AdOffer/creation_title", "AdOffer/creation_message");
+    AddOfferButtons(*popup, card);
+    return *popup;
+}
+
+}  // namespace Velmora

@@ -1,0 +1,34 @@
+#include "screens/entry/PrivacyViewController.h"
+
+#include "engine/di/Container.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Text.h"
+
+namespace Brenquil::Controller {
+
+void PrivacyViewController::Accept_OnClick() {
+    privacyPolicyModule->SetIsToAcceptPrivacyPolicy(true);
+    hideScreenEvent->SendEvent();
+}
+
+void PrivacyViewController::Decline_OnClick() {
+    hideScreenEvent->SendEvent();
+}
+
+void PrivacyViewController::Inject(Engine::Container& container) {
+    privacyPolicyModule = container.Find<Analytics::PrivacyPolicy::PrivacyPolicyModule>();
+}
+
+void PrivacyViewController::Start() {
+    const bool isDue = IsDue(privacyPolicyModule);
+    IsFirstShowingInSession = false;
+    if (isDue) {
+        showScreenEvent->SendEvent();
+        mainText->SetText(Engine::Localization::Format(keyLocalization, linkCollector->PrivacyPolicyLink(),
+                                                       linkCollector->TermsAndConditionsLink()));
+    }
+    policyCanvas->SetActive(isDue);
+    if (loadingBlock) loadingBlock->SetActive(!isDue);
+}
+
+}  // namespace Brenquil::Controller
