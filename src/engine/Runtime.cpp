@@ -32,6 +32,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int HIDDEN_FRAME_MILLISECONDS = 250;
+constexpr const char* WINDOW_ICON = "icons/velmora-128.png";
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -51,6 +52,10 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const Options& options) {
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     if (!options.assetsFolder.empty()) {
         if (const auto opened = Resources::Open(options.assetsFolder); !opened) return Failure{opened.Error()};
+    }
+    if (runtime->window->IsReal()) {
+        const auto file = Resources::ReadFile(WINDOW_ICON);
+        if (auto icon = Bitmap::Decode(file ? *file : "")) runtime->window->SetIcon(std::move(*icon));
     }
     return runtime;
 }

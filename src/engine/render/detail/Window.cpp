@@ -90,6 +90,13 @@ float Window::PixelsPerPoint() const {
     return float(Screen::WindowSize().y) / float(glm::max(points, 1));
 }
 
+void Window::SetIcon(Bitmap icon) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 void Window::Measure() const {
     if (!window) return;
     glm::ivec2 pixels;

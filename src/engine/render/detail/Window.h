@@ -3,6 +3,7 @@
 #include <SDL_video.h>
 
 #include "engine/Runtime.h"
+#include "engine/render/Bitmap.h"
 
 namespace Engine {
 
@@ -17,6 +18,7 @@ public:
     bool IsReal() const { return display == Runtime::Display::Window; }
     /// More than 1 on a dense screen whose windows are measured in larger units.
     float PixelsPerPoint() const;
+    void SetIcon(Bitmap icon) const;
     /// Tells `Screen` the present size and density.
     void Measure() const;
     /// Shows the frame; with no one to show it to, waits until it is drawn.
