@@ -10,3 +10,8 @@ struct ShareInstaller {
 
     void InstallBindings(Engine::Container& container) const;
 };
+
+/// The sharing of the app's link, and the list of the triggers that it unlocks.
+struct ShareAppInstaller {
+    void InstallBindings(Engine::Container& container) const;
+};

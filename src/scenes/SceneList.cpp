@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "scenes/creation/CreationScene.h"
 #include "scenes/demo/KitScene.h"
+#include "scenes/demo/SocialScene.h"
 #include "scenes/entry/EntryScene.h"
 #include "scenes/onboarding/OnBoardingScene.h"
 #include "scenes/toys/BareToyScene.h"
@@ -20,6 +21,7 @@ void RegisterScenes() {
 
     // Demonstrations, opened with --dev --scene.
     Engine::Scenes::Register("Kit", BuildKitScene);
+    Engine::Scenes::Register("Social", BuildSocialScene);
 }
 
 }  // namespace Velmora

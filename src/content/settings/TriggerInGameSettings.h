@@ -72,8 +72,17 @@ private:
 
 /// The slime that wears a photo from the gallery.
 struct TriggerInGameSettingsPhoto final : TriggerInGameSettings3D {
+    static constexpr int MAX_TEXTURE_SIZE = 1024;
+
     std::shared_ptr<Engine::Texture> cachedTexture;  ///< Kept for the run only.
 
+    /// The file that was picked last, in this run or an earlier one. Empty for none.
+    static std::string PhotoTexturePath();
+    static void SetPhotoTexturePath(const std::string& path);
+    /// Null when that file is gone or is no picture. Asking again does not decode it again.
+    static std::shared_ptr<Engine::Texture> LoadSavedTexture();
+
+    static bool IsAvailableSavedTexture() { return LoadSavedTexture() != nullptr; }
     bool IsAvailableCachedTexture() const { return cachedTexture != nullptr; }
 };
 

@@ -2,7 +2,9 @@
 
 #include "installers/ShareInstaller.h"
 #include "scenes/windows/WindowKit.h"
+#include "services/analytics/AnalyticsTable.h"
 #include "social/sharing/ScreenShotMaker.h"
+#include "social/sharing/ShareAppPopup.h"
 #include "social/sharing/ShareScreen.h"
 
 using namespace Engine;
@@ -52,6 +54,17 @@ SlimeScreenShotMaker& CaptureTemplate(SceneObject& parent) {
     camera.cullingMask = 0;
     camera.SetEnabled(false);
     return object.Add<SlimeScreenShotMaker>();
+}
+
+BaseGUIPopup& ShareAppPopupTemplate(SceneObject& parent) {
+    auto popup = PopupWindow<ShareAppPopup>(parent, "ShareAppPopup", PopupTypes::ShareApp);
+    auto card = Dialog(popup);
+    DialogHead(card, Icon::Gift, "Sharing/app_title", "Sharing/app_message");
+    popup->shareButton = DialogButton(card, "ShareLinkButton", "Sharing/share");
+    popup->closeButton = TextButton(card, "NotNowButton", "Common/not_now", SECONDARY_BUTTON);
+    popup->shareButtonClick = AnalyticsTable::Event("share_app_share");
+    popup->closeButtonClick = AnalyticsTable::Event("share_app_close");
+    return *popup;
 }
 
 void AddSharing(GUIManagerBase& manager, Container& container) {

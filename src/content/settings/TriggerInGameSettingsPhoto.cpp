@@ -1,0 +1,25 @@
+#include "app/preferences/AppPlayerPrefs.h"
+#include "content/settings/TriggerInGameSettings.h"
+#include "platform/device/Device.h"
+#include "platform/gallery/Gallery.h"
+
+using Tessavo::ApplicationUtils::AppPlayerPrefs;
+
+namespace {
+
+constexpr const char* PATH_KEY = "AndroidSelectedImagePath";
+
+}  // namespace
+
+std::string TriggerInGameSettingsPhoto::PhotoTexturePath() {
+    return AppPlayerPrefs::GetString(PATH_KEY);
+}
+
+void TriggerInGameSettingsPhoto::SetPhotoTexturePath(const std::string& path) {
+    AppPlayerPrefs::SetString(PATH_KEY, path);
+}
+
+std::shared_ptr<Engine::Texture> TriggerInGameSettingsPhoto::LoadSavedTexture() {
+    const std::string path = PhotoTexturePath();
+    return path.empty() ? nullptr : Platform::Device::gallery->LoadImage(path, MAX_TEXTURE_SIZE);
+}

@@ -1,0 +1,80 @@
+#include "scenes/demo/SocialScene.h"
+
+#include "engine/assets/Resources.h"
+#include "installers/ShareInstaller.h"
+#include "scenes/social/ShareTemplates.h"
+#include "scenes/windows/WindowKit.h"
+#include "social/contacts/AddressBookController.h"
+#include "social/contacts/ContactExamples.h"
+#include "social/sharing/ScreenShotMaker.h"
+#include "social/sharing/ShareAppController.h"
+#include "social/sharing/ShareAppPopup.h"
+
+using namespace Engine;
+using namespace Theme;
+
+namespace Velmora {
+namespace {
+
+constexpr float OUTPUT_HEIGHT = 520;
+
+void AddAction(SceneObject& list, std::string name, std::string words, std::function<void()> action) {
+    auto button = TextButton(list, std::move(name), "", WHITE_BUTTON).FillWidth();
+    LabelOf(button).SetText(std::move(words));
+    button->onClick.Add(&list, std::move(action));
+}
+
+void OfferToShareLink(GUIManagerBase& manager, ShareAppController& sharing, Text& output) {
+    manager.ShowPopup(PopupTypes::ShareApp);
+    const Callback<bool> report(&output, [&](bool shared) {
+        manager.DeactivatePopup(PopupTypes::ShareApp);
+        output.SetText(fmt::format("Link shared = {}", shared));
+    });
+    dynamic_cast<ShareAppPopup&>(*manager.ActivePopup()).OnShareButtonClick = {
+        &output, [&sharing, report] { sharing.ShowFaceBookShareLinkPopup(report); }};
+}
+
+void CaptureInEveryFormat(SlimeScreenShotMaker& maker, Camera& camera, Text& output) {
+    using enum ScreenShotMaker::Format;
+    maker.isWriteToFile = true;
+    for (const auto format : {RAW, JPG, PPM, PNG}) {
+        maker.format = format;
+        maker.CaptureScreenshot(camera);
+    }
+    output.SetText(maker.Filename(maker.captureWidth, maker.captureHeight));
+}
+
+}  // namespace
+
+void BuildSocialScene(SceneObject& root, Container& container) {
+    ShareAppInstaller().InstallBindings(container);
+
+    auto backdrop = GuiCanvas(root, "Backdrop", 0);
+    Tile(backdrop, "Picture", Resources::Load<Sprite>("onboarding_colours_page")).Round(0).Fill();
+    Camera& camera = *backdrop->worldCamera;
+
+    auto canvas = GuiCanvas(root);
+    auto list = Column(canvas, "Actions").Width(ContentWidth()).Spacing(TILE_GAP);
+    Text& output =
+        *Paragraph(Panel(list, "Board", CARD).FillWidth().Height(OUTPUT_HEIGHT), "Output", BODY).Fill(TILE_GAP);
+    auto& manager = AddGuiManager(canvas);
+    manager.popupTemplates = {ShareAppPopupTemplate};
+
+    auto& addressBook = list.Add<AddressBookExample>();
+    addressBook.output = output;
+    auto& messaging = list.Add<SendingMessagingExample>();
+    messaging.output = output;
+    messaging.numbers = {"5550100", "5550101"};
+    auto& maker = CaptureTemplate(root);
+
+    AddAction(list, "StatusButton", "Contacts permission", [&] { addressBook.ShowStatus(); });
+    AddAction(list, "RequestButton", "Ask for contacts", AddressBookController::RequestAccess);
+    AddAction(list, "ReadButton", "Read contacts", [&] { addressBook.ReadContacts(); });
+    AddAction(list, "AvailableButton", "Can it send texts?", [&] { messaging.ShowAvailability(); });
+    AddAction(list, "SendButton", "Send a text", [&] { messaging.Send(); });
+    AddAction(list, "CaptureButton", "Write capture files", [&] { CaptureInEveryFormat(maker, camera, output); });
+    AddAction(list, "OfferButton", "Share the app's link",
+              [&] { OfferToShareLink(manager, container.Get<ShareAppController>(), output); });
+}
+
+}  // namespace Velmora

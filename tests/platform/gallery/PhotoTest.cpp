@@ -1,0 +1,61 @@
+#include "platform/gallery/Photo.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/render/Texture.h"
+#include "platform/gallery/Gallery.h"
+#include "support/TempFolder.h"
+
+using Engine::Bitmap;
+using namespace std::string_literals;
+
+namespace {
+
+/// Twice as wide as high, and white in its top left quarter only.
+std::string CameraJpeg(int orientation) {
+    Bitmap picture(128, 64, {0, 0, 0, 255});
+    for (int y = 0; y < 32; ++y) std::fill_n(&picture.At(0, y), 64, Bitmap::Pixel(255));
+    const std::string exif = "\xFF\xE1\0\x22"s + "Exif\0\0MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0"s +
+                             char(orientation) + "\0\0\0\0\0\0"s;
+    return picture.EncodeJpeg().insert(2, exif);
+}
+
+}  // namespace
+
+TEST(Photo, IsScaledDownAndTurnedUpright) {
+    const TempFolder folder;
+    const glm::ivec2 WHITE_CORNERS[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const auto photo = Platform::Photo::Load(folder.Write("photo.jpg", CameraJpeg(orientation)), 32);
+        ASSERT_TRUE(photo) << photo.Error();
+        const glm::ivec2 size(photo->width, photo->height);
+        EXPECT_EQ(size, orientation < 5 ? glm::ivec2(32, 16) : glm::ivec2(16, 32)) << orientation;
+        const glm::ivec2 corner = WHITE_CORNERS[orientation - 1] * (size - 1);
+        EXPECT_GT(photo->At(corner.x, corner.y).r, 200) << orientation;
+    }
+}
+
+TEST(Photo, ListsPicturesNewestFirstAndLeavesOutWhatIsHiddenOrOfAnotherKind) {
+    const TempFolder folder;
+    auto time = std::filesystem::file_time_type::clock::now();
+    for (const char* name : {"old.JPG", "notes.txt", "trip/middle.png", ".thumbs/x.png", ".y.png", "new.webp"}) {
+        std::filesystem::last_write_time(folder.Write(name, ""), time += std::chrono::seconds(1));
+    }
+    EXPECT_THAT(Platform::Photo::List(folder.Path()),
+                testing::ElementsAre(folder / "new.webp", folder / "trip/middle.png", folder / "old.JPG"));
+    EXPECT_THAT(Platform::Photo::List(folder / "missing"), testing::IsEmpty());
+}
+
+TEST(Gallery, DecodesAFileOnceUntilItChangesOrGoes) {
+    const TempFolder folder;
+    const auto gallery = Platform::MakeFolderGallery(folder.Path());
+    const std::string path = folder.Write("photo.jpg", CameraJpeg(1));
+    const auto first = gallery->LoadImage(path, 64);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(gallery->LoadImage(path, 64), first);
+
+    folder.Write("photo.jpg", CameraJpeg(1).substr(0, 700));
+    EXPECT_EQ(gallery->LoadImage(path, 64), nullptr);
+    std::filesystem::remove(path);
+    EXPECT_EQ(gallery->LoadImage(path, 64), nullptr);
+}
