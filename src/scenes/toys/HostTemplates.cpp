@@ -85,6 +85,7 @@ Camera& SlimeCamera(SceneObject& parent) {
     camera.GetTransform().SetLocalEulerAngles({90, 0, 0});
     camera.depth = ToyLayers::TOY;
     camera.cullingMask = MaskOf(ToyLayers::SLIME) | MaskOf(ToyLayers::BALLS) | MaskOf(ToyLayers::HELD_BALLS);
+    camera.clearsColor = false;  // The slime or its backdrop covers every pixel.
     camera.orthographicSize = SLIME_VIEW;
     camera.fieldOfView = 2 * glm::degrees(glm::atan(SLIME_VIEW / SLIME_CAMERA_HEIGHT));
     camera.nearClip = 5;

@@ -51,6 +51,7 @@ void MakeMaterial(const Order& order) {
                   {"blend", recipe["seeThrough"].Flag() ? "alpha" : "opaque"},
                   {"textures", Json::object()},
                   {"values", Json::object()}};
+    if (recipe["behindAll"].Flag()) material.update({{"queue", 0}, {"depthWrite", false}});
     for (const auto& [slot, texture] : recipe["textures"].Fields()) {
         material["textures"][slot] = texture.Text();
         order.product.neededResources[texture.Text()] = texture.Where();

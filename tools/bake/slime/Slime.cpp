@@ -222,7 +222,11 @@ Image Slime::Draw(ivec2 size, const View& view, vec3 tint) const {
 }
 
 void AddBackdropMaterial(Bundle& bundle, const std::string& name, vec4 colour) {
-    bundle.Add(name, {{"type", "Material"}, {"shader", "backdrop"}, {"values", {{"_Color", ToJson(colour)}}}});
+    bundle.Add(name, {{"type", "Material"},
+                      {"shader", "backdrop"},
+                      {"queue", 0},
+                      {"depthWrite", false},
+                      {"values", {{"_Color", ToJson(colour)}}}});
 }
 
 }  // namespace Bake

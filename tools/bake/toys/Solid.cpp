@@ -8,6 +8,7 @@ namespace Bake {
 namespace {
 
 constexpr int SPHERE_PIXELS = 128;
+constexpr int BEFORE_THE_SLIME = 1000;  // The slime is costly to shade, so what a ball hides is best not shaded at all.
 
 std::vector<vec2> HalfCircle(int rings) {
     std::vector<vec2> outline;
@@ -88,8 +89,11 @@ std::vector<std::string> Solid::AddMaterials(Bundle& bundle, const std::string& 
     for (const vec4 colour : colours) {
         const std::string material = name + "_" + std::to_string(names.size());
         AddTexture(bundle, material + "_sphere", LitSphere(colour), Mipmaps::No);
-        bundle.Add(material,
-                   {{"type", "Material"}, {"shader", "solid"}, {"textures", {{"_MainTex", material + "_sphere"}}}});
+        bundle.Add(material, {{"type", "Material"},
+                              {"shader", "solid"},
+                              {"queue", BEFORE_THE_SLIME},
+                              {"cullBack", true},
+                              {"textures", {{"_MainTex", material + "_sphere"}}}});
         names.push_back(material);
     }
     return names;
