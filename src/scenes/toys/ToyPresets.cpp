@@ -20,6 +20,7 @@ namespace {
 
 constexpr PhysicsMaterial BALL_SURFACE{.friction = 0.5f, .bounciness = 0.6f};
 constexpr PhysicsMaterial WALL_SURFACE{.friction = 0.1f, .bounciness = 0.9f};
+constexpr float THROW_POWER = 30;  // Half the speed of the finger, at 60 frames a second.
 constexpr float WALL_THICKNESS = 2;
 constexpr float SHADOW_OPACITY = 0.55f;
 constexpr float SHADOW_SIZE = 1.45f;  // In ball diameters.
@@ -96,6 +97,7 @@ Template<PhysicObjectController> Ball(std::string mesh, std::vector<std::string>
         object.Add<Rigidbody>();
         auto& ball = object.Add<PhysicObjectController>();
         for (const auto& material : materials) ball.settings.materials.push_back(Resources::Load<Material>(material));
+        ball.settings.throwPowerMultiplier = THROW_POWER;
         ball.mainCollider = object.Add<SphereCollider>();
         ball.mainCollider->material = BALL_SURFACE;
         ball.shover = object.Add<SphereCollider>();
