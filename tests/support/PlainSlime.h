@@ -15,9 +15,11 @@ struct PlainSlime {
         : values(values), rest(grid.begin(), grid.end()), displaced(rest), velocities(rest.size(), Engine::Vec3(0)) {}
 
     void Push(Engine::Vec3 point, Engine::Vec3 force, float dt) {
+        const Engine::Vec3 direction = Engine::Normalized(force);
+        const float strength = glm::length(force);
         for (size_t i = 0; i < rest.size(); ++i) {
             const Engine::Vec3 offset = 2.0f * (displaced[i] - point) * values.uniformScale;
-            velocities[i] += Engine::Normalized(force) * (dt * glm::length(force) / (glm::dot(offset, offset) + 1));
+            velocities[i] += direction * (dt * strength / (glm::dot(offset, offset) + 1));
         }
     }
 

@@ -18,19 +18,22 @@ bool IsFinite(const SpringField::Push& push) {
     return std::isfinite(glm::dot(push.point, push.point) + glm::dot(push.impulse, push.impulse));
 }
 
+/// `reach` is the squared distance at which a push has half its strength.
 /// Inlined into each caller, so that it is compiled once per instruction set.
-[[gnu::always_inline]] inline void ApplyPushes(std::span<SpringField::Vertices> groups, Pushes pushes, float falloff) {
+[[gnu::always_inline]] inline void ApplyPushes(std::span<SpringField::Vertices> groups, Pushes pushes, float reach) {
     for (const SpringField::Push push : pushes) {
         if (!IsFinite(push)) continue;
+        const Engine::Vec3 impulse = push.impulse * reach;
         for (auto& [rest, position, velocity] : groups) {
+#pragma GCC unroll 2
             for (int i = 0; i < LANES; ++i) {
                 const float x = position.x[i] - push.point.x;
                 const float y = position.y[i] - push.point.y;
                 const float z = position.z[i] - push.point.z;
-                const float share = 1 / ((x * x + y * y + z * z) * falloff + 1);
-                velocity.x[i] += push.impulse.x * share;
-                velocity.y[i] += push.impulse.y * share;
-                velocity.z[i] += push.impulse.z * share;
+                const float share = 1 / (x * x + y * y + z * z + reach);
+                velocity.x[i] += impulse.x * share;
+                velocity.y[i] += impulse.y * share;
+                velocity.z[i] += impulse.z * share;
             }
         }
     }
@@ -39,8 +42,8 @@ bool IsFinite(const SpringField::Push& push) {
 #ifdef __x86_64__
 [[gnu::target("avx2,fma")]]
 #endif
-void ApplyPushesWithAvx2(std::span<SpringField::Vertices> groups, Pushes pushes, float falloff) {
-    ApplyPushes(groups, pushes, falloff);
+void ApplyPushesWithAvx2(std::span<SpringField::Vertices> groups, Pushes pushes, float reach) {
+    ApplyPushes(groups, pushes, reach);
 }
 
 void SpringStep(SpringField::Vertices& vertices, const DeformerValues values, float seconds) {
@@ -90,11 +93,11 @@ SpringField::SpringField(std::span<const Engine::Vec3> rest) : groups((rest.size
 }
 
 void SpringField::Apply(Pushes pushes, float uniformScale, Instructions instructions) {
-    const float falloff = 4 * uniformScale * uniformScale;
+    const float reach = 1 / (4 * uniformScale * uniformScale);
     if (instructions == Instructions::Avx2) {
-        ApplyPushesWithAvx2(groups, pushes, falloff);
+        ApplyPushesWithAvx2(groups, pushes, reach);
     } else {
-        ApplyPushes(groups, pushes, falloff);
+        ApplyPushes(groups, pushes, reach);
     }
 }
 
