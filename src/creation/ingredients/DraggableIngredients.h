@@ -43,6 +43,7 @@ public:
     void Initialization(const Record& record) final {
         IIngredient<Record>::Initialization(record);
         Object().name = record.localizationKey;
+        image->Object().name = record.localizationKey + "_icon";
         label->SetTerm(categoryInLocalization + "/" + record.localizationKey);
         ShowIcon(record);
     }

@@ -7,6 +7,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/Scenes.h"
 #include "play/touch/TouchInGameDetector.h"
+#include "social/sharing/ShareController.h"
 
 using namespace Engine;
 
@@ -14,6 +15,7 @@ namespace Velmora::Scripts::SlimeCreation::View {
 
 void StepsController::Inject(Container& container) {
     slimeCreationController = &container.Get<SlimeCreationController>();
+    shareController = &container.Get<ShareController>();
 }
 
 void StepsController::Awake() {
@@ -102,7 +104,7 @@ void StepsController::Finish() {
     analytics.countCreatedSlimesAllParam->Value = StatisticsManager::CountCreatedSlimesAll();
     analytics.slimeCreationEnd->SendEvent();
     popupExitWindow->SetActive(false);
-    Leave();
+    shareController->StartSharing(ShareInGameTarget::SlimeCreation, {this, &StepsController::Leave});
 }
 
 /// The entry scene passes on to wherever the user was before creation.

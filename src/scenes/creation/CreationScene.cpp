@@ -5,8 +5,10 @@
 #include "creation/steps/TabsController.h"
 #include "creation/tutorial/TutorialController.h"
 #include "installers/SlimeCreationSceneInstaller.h"
+#include "scenes/ads/AdTemplates.h"
 #include "scenes/creation/CreationLayout.h"
 #include "scenes/creation/StepTemplates.h"
+#include "scenes/social/ShareTemplates.h"
 #include "scenes/toys/HostTemplates.h"
 #include "scenes/toys/ToyContext.h"
 #include "scenes/windows/WindowKit.h"
@@ -160,6 +162,9 @@ void BuildCreationScene(SceneObject& root, Container& container) {
     GUIManagerBase& guiManager = AddGuiManager(canvas);
     Scripts::DI::SlimeCreationSceneInstaller{guiManager}.InstallBindings(container);
     InstallToys(container);
+    AddSharing(guiManager, container);
+    InGameAds().InstallBindings(container);
+    guiManager.popupTemplates.push_back(CreationAdOfferTemplate);
 }
 
 }  // namespace Velmora
