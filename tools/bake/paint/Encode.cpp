@@ -12,7 +12,8 @@ namespace Bake {
 namespace {
 
 constexpr int COLOUR_QUALITY = 90;
-constexpr int DATA_QUALITY = 98;
+constexpr int DATA_QUALITY = 99;
+constexpr int LEAST_QUALITY = 84;
 
 using Bytes = std::vector<unsigned char>;
 
@@ -36,9 +37,7 @@ std::string Png(ivec2 size, png_uint_32 format, const Bytes& pixels) {
     return bytes.substr(0, length);
 }
 
-}  // namespace
-
-std::string EncodeJpeg(const Image& image, Channels channels) {
+std::string Jpeg(ivec2 size, Bytes& pixels, Channels channels, int quality) {
     jpeg_error_mgr errors;
     jpeg_compress_struct jpeg{.err = jpeg_std_error(&errors)};
     jpeg_create_compress(&jpeg);
@@ -46,17 +45,17 @@ std::string EncodeJpeg(const Image& image, Channels channels) {
     unsigned long length = 0;
     jpeg_mem_dest(&jpeg, &buffer, &length);
 
-    jpeg.image_width = image.size.x;
-    jpeg.image_height = image.size.y;
+    jpeg.image_width = size.x;
+    jpeg.image_height = size.y;
     jpeg.input_components = 3;
     jpeg.in_color_space = JCS_RGB;
     jpeg_set_defaults(&jpeg);
     if (channels == Channels::Data) jpeg_set_colorspace(&jpeg, JCS_RGB);
-    jpeg_set_quality(&jpeg, channels == Channels::Data ? DATA_QUALITY : COLOUR_QUALITY, TRUE);
+    jpeg_set_quality(&jpeg, quality, TRUE);
     jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
     jpeg.optimize_coding = TRUE;
 
-    Bytes pixels = Quantised(image, 0, 3);
+    
     jpeg_start_compress(&jpeg, TRUE);
     while (jpeg.next_scanline < jpeg.image_height) {
         JSAMPROW row = &pixels[jpeg.next_scanline * jpeg.image_width * 3];
@@ -70,6 +69,19 @@ std::string EncodeJpeg(const Image& image, Channels channels) {
     return bytes;
 }
 
+}  // namespace
+
+std::string EncodeJpeg(const Image& image, Channels channels) {
+    // Smooth pictures show every flaw and cost little. Busy ones hide flaws, and would be large and slow to decode.
+    constexpr int QUALITY_STEP = 3;
+    constexpr float BYTES_PER_PIXEL = 0.4f;
+    Bytes pixels = Quantised(image, 0, 3);
+    for (int quality = channels == Channels::Data ? DATA_QUALITY : COLOUR_QUALITY;; quality -= QUALITY_STEP) {
+        std::string bytes = Jpeg(image.size, pixels, channels, quality);
+        if (quality <= LEAST_QUALITY || bytes.size() <= BYTES_PER_PIXEL * image.cells.size()) return bytes;
+    }
+}
+
 std::string EncodePng(const Image& image) {
     constexpr float FAINTEST = 0.5f / 255;
     Image straight = image;
@@ -78,7 +90,10 @@ std::string EncodePng(const Image& image) {
 }
 
 std::string EncodeAlphaPng(const Image& image) {
-    return Png(image.size, PNG_FORMAT_GRAY, Quantised(image, 3, 4));
+    constexpr int STEP = 17;
+    Bytes alphas = Quantised(image, 3, 4);
+    for (auto& alpha : alphas) alpha = (alpha + STEP / 2) / STEP * STEP;
+    return Png(image.size, PNG_FORMAT_GRAY, alphas);
 }
 
 }  // namespace Bake

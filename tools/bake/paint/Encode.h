@@ -19,7 +19,7 @@ std::string EncodeJpeg(const Image& image, Channels channels = Channels::Colour)
 /// With straight alpha, as the format has it.
 std::string EncodePng(const Image& image);
 
-/// The picture's alpha alone, as a grey PNG.
+/// The picture's alpha alone, as a PNG of sixteen greys.
 std::string EncodeAlphaPng(const Image& image);
 
 }  // namespace Bake

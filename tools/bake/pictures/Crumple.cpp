@@ -5,30 +5,41 @@
 namespace Bake {
 namespace {
 
-/// Crumpled foil: long flat facets at several sizes, each leaning its own way.
+/// Mostly flat triangles between random heights, folded once more where they cross zero.
+float Creased(vec2 at, int seed) {
+    const vec2 skewed(at.x + 0.5f * at.y, at.y);
+    const ivec2 cell = floor(skewed);
+    const vec2 part = fract(skewed);
+    const ivec2 side = part.x > part.y ? ivec2(1, 0) : ivec2(0, 1);
+    const float flat = mix(Hash(cell, seed), Hash(cell + side, seed), max(part.x, part.y)) +
+                       (Hash(cell + 1, seed) - Hash(cell + side, seed)) * min(part.x, part.y);
+    return abs(2.2f * flat - 1.1f + 0.55f * Noise(at, seed));
+}
+
+/// Crumpled foil: sharp ridges at several sizes and angles, with flat facets pressed in between them.
 Image PaintCrumple(const Recipe& recipe, ivec2 size) {
     constexpr int SIZES = 5;
     const std::vector<vec4> colours = recipe["colours"].Colours();
     const Finish finish(recipe["finish"]);
     const float largest = recipe["facet"].Number({20, 1000});
     const int seed = SeedOf(recipe);
-    const auto colourAt = [&](vec2 at) {
-        vec2 tilt = 0.1f * Drift(at / largest, seed);
-        float openness = 1;
+    const Plane heights = Plane::Of(size, [&](vec2 at) {
+        float height = 0;
         float facet = largest;
-        float lean = 0.42f;
-        for (int level = 0; level < SIZES; ++level, facet *= 0.52f, lean *= 0.76f) {
-            // Each fold shifts the finer ones, so that they end at it as real creases do.
-            const vec2 place =
-                Turned(at + tilt * facet * 0.9f, Heading(level * 1.13f + 0.6f)) / vec2(facet * 1.5f, facet * 0.65f);
-            const Cell cell = ScatteredCell(place, seed + level);
-            const float crumpled = level < 2 ? 1 : smoothstep(-0.6f, 0.5f, Noise(at / (facet * 4), seed + level));
-            tilt += lean * crumpled * (Heading(cell.tone * TURN) * 0.55f + (place - cell.centre) * 0.25f);
-            openness *= 1 + 0.22f * crumpled * (cell.tone - 0.5f) * Bell(cell.edge * facet, 3);
+        float steepness = 0.085f;
+        for (int level = 0; level < SIZES; ++level, facet *= 0.6f, steepness *= 0.78f) {
+            // Each ridge kinks the finer ones that cross it.
+            const vec2 place = Turned(at + height * 2, Heading(level * 1.13f + 0.6f)) / vec2(facet * 1.9f, facet * 0.75f);
+            const float crumpled = level < 3 ? 1 : smoothstep(-0.7f, 0.6f, Noise(at / (facet * 5), seed + level));
+            height += facet * steepness * crumpled * (level % 2 ? 1 : -1) * Creased(place + 0.37f * level, seed + level);
         }
-        return finish.Light(Ramp(colours, at.y / size.y + 0.4f * tilt.x), tilt, openness);
-    };
-    return Blurred(Image::Of(size, colourAt), 0.6f);
+        return height;
+    });
+    const Plane rounded = Blurred(heights, 1.3f);
+    return Image::Of(size, [&](vec2 at) {
+        const vec2 tilt = TiltOf(Slope(rounded, at));
+        return finish.Light(Ramp(colours, at.y / size.y + 0.5f * tilt.x), tilt, 1);
+    });
 }
 
 const Painter CRUMPLE{"crumple", PaintCrumple};

@@ -12,7 +12,7 @@ public:
 
     void Plant(vec2 root, float angle, float length) {
         ++fern;
-        Grow(root, angle, length, chance.Between(-1.1f, 1.1f) / length, 2);
+        Grow(root, angle, length, chance.Between(-1.6f, 1.6f) / length, 2);
     }
 
     Image image;
@@ -21,8 +21,8 @@ private:
     static constexpr int CELL = 10;
 
     void Grow(vec2 at, float angle, float length, float curl, int levelsLeft) {
-        constexpr float STEPS[]{4, 7, 17};
-        constexpr float WIDTHS[]{0.8f, 1.5f, 3.2f};
+        constexpr float STEPS[]{4, 9, 25};
+        constexpr float WIDTHS[]{1.1f, 2.3f, 4.6f};
         const float step = STEPS[levelsLeft];
         for (float grown = 0; grown < length && !IsBlocked(at, levelsLeft); grown += step) {
             const float left = 1 - grown / length;
@@ -32,10 +32,10 @@ private:
             at = next;
             if (levelsLeft == 0) continue;
             for (const float side : {-1.0f, 1.0f}) {
-                const float fullest = levelsLeft == 2 ? length * 0.27f : 15;
+                const float fullest = levelsLeft == 2 ? length * 0.26f : 17;
                 const float reach =
                     fullest * std::pow(left, 0.75f) * min(0.4f + 3 * (1 - left), 1.0f) * chance.Between(0.55f, 1.1f);
-                Grow(at, angle + side * chance.Between(0.72f, 0.88f), reach, curl - side * 0.3f / (reach + 20),
+                Grow(at, angle + side * chance.Between(0.9f, 1.05f), reach, curl - side * 0.3f / (reach + 20),
                      levelsLeft - 1);
             }
         }
@@ -45,7 +45,7 @@ private:
         const ivec2 cell = floor(at / float(CELL));
         if (levelsLeft == 0 || cell != clamp(cell, ivec2(0), owners.size - 1)) return false;
         if (owners[cell] == 0) owners[cell] = fern;
-        return owners[cell] != fern && chance.Happens(0.45f);
+        return owners[cell] != fern && chance.Happens(levelsLeft == 2 ? 0.15f : 0.6f);
     }
 
     Grid<int> owners;
@@ -63,13 +63,13 @@ Image PaintFrost(const Recipe& recipe, ivec2 size) {
     Ferns large(size, seed);
     for (int count = recipe["ferns"].Integer({0, 200}), index = 0; index < count; ++index) {
         const vec2 outward = Heading(index * 2.4f);  // The golden angle spreads them evenly, however many there are.
-        const float depth = index < count / 2 ? 0.95f : chance.Between(0.3f, 0.8f);
+        const float depth = index < count / 2 ? 1.02f : chance.Between(0.3f, 0.8f);
         const vec2 root = middle + outward / max(abs(outward.x), abs(outward.y)) * middle * depth;
         const float angle = std::atan2(middle.y - root.y, middle.x - root.x) + chance.Between(-0.7f, 0.7f);
-        large.Plant(root, angle, chance.Between(480, 820) * (0.35f + 0.65f * depth));
+        large.Plant(root, angle, chance.Between(560, 950) * (0.35f + 0.65f * depth));
     }
     Ferns small(size, seed + 1);
-    for (const vec2 root : Scatter(chance, size, 520, 45)) {
+    for (const vec2 root : Scatter(chance, size, 800, 36)) {
         const float angle = chance.Between(0, TURN);
         small.Plant(root, angle, chance.Between(90, 240));
     }
@@ -81,7 +81,7 @@ Image PaintFrost(const Recipe& recipe, ivec2 size) {
         vec3 ice = mix(vec3(scene[at]), vec3(haze), thickness) * (1 + 0.07f * Noise(at / 1.9f, seed));
         ice *= 1 - 0.28f * large.image.Clamped(at - vec2(2, 3)).a;
         const float sparkle = Hash(at / 2.0f, seed) > 0.9985f ? 0.7f : 0;
-        const float rime = 0.9f * large.image[at].a + 0.25f * small.image[at].a + 0.5f * bloom[at].a + sparkle;
+        const float rime = 0.9f * large.image[at].a + 0.27f * small.image[at].a + 0.5f * bloom[at].a + sparkle;
         return Opaque(mix(ice, vec3(0.95f, 0.98f, 1), min(rime, 1.0f)));
     });
 }

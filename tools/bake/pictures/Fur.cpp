@@ -39,8 +39,8 @@ public:
             Image hairs{ivec2(size)};
             const float height = float(layer) / (LAYERS - 1);
             for (int clump = 0; clump < clumps * (1.25f - 0.6f * height); ++clump)
-                DrawClump(hairs, 0.86f + 0.2f * height);
-            CastShadow(image, hairs, {3, 7}, 5, 0.3f);
+                DrawClump(hairs, 0.92f + 0.17f * height);
+            CastShadow(image, hairs, {3, 7}, 5, 0.24f);
             Overlay(image, hairs);
         }
         return image;

@@ -22,8 +22,8 @@ Image PaintLeg(float stitchWidth, int seed) {
         const float bulge = std::sqrt(max(1 - out * out * 0.85f, 0.0f));
         const float tucked = 1 - 0.4f * smoothstep(0.25f, 1.0f, abs(place.y + 0.1f));
         const float light =
-            (0.42f + 0.66f * bulge - 0.08f * place.x) * tucked * (0.8f + 0.22f * std::sqrt(ply) + 0.11f * fibres);
-        const vec4 shadow(0, 0, 0, 0.32f * (1 - smoothstep(0.85f, 1.2f, length(place))));
+            (0.52f + 0.64f * bulge - 0.08f * place.x) * tucked * (0.8f + 0.22f * std::sqrt(ply) + 0.11f * fibres);
+        const vec4 shadow(0, 0, 0, 0.26f * (1 - smoothstep(0.85f, 1.2f, length(place))));
         return Over(Opaque(vec3(light)) * (1 - smoothstep(0.92f, 1.04f, out)), shadow);
     });
 }
@@ -76,7 +76,7 @@ Image PaintKnit(const Recipe& recipe, ivec2 size) {
     for (int variant = 0; variant < LEG_VARIANTS; ++variant) legs.push_back(PaintLeg(pitch.x, seed + variant));
 
     Chance chance(seed);
-    Image image(size, {0.12f, 0.07f, 0.07f, 1});
+    Image image(size, {0.22f, 0.13f, 0.12f, 1});
     const ivec2 reach = vec2(size) / pitch / 2.0f + 2.0f;
     for (int row = reach.y; row >= -reach.y; --row) {
         for (int column = -reach.x; column <= reach.x; ++column) {

@@ -24,9 +24,11 @@ Upholstery UpholsteryAt(vec2 at, vec2 diamond, int seed) {
     const vec2 pleats = sqrt(sin(PI * offset) * sin(PI * offset) + 0.0004f);
     const vec2 padding = 1.0f - exp(-pleats * 3.2f);
     const float button = std::sqrt(max(BUTTON_RADIUS * BUTTON_RADIUS - reach * reach, 0.0f));
-    const float pit = Bell(reach, 135);
+    // A button's pull must have faded before the next one's begins, or the border between them shows.
+    const float pull = 1 - smoothstep(0.0f, 0.5f * diamond.x * diamond.y / length(diamond), reach);
+    const float pit = pull * pull;
     const vec2 ray = fromButton / (reach + 1) * 3.4f + round(lattice) * 9.0f;
-    const float wrinkles = abs(Noise(ray, seed + 1)) * Bell(reach - 70, 75) * smoothstep(BUTTON_RADIUS, 75.0f, reach);
+    const float wrinkles = abs(Noise(ray, seed + 1)) * pull * smoothstep(BUTTON_RADIUS, 75.0f, reach);
     const float cushion = 34 * padding.x * padding.y + 34 * pleats.x * pleats.y - 52 * pit + 9 * wrinkles;
     if (button > 0) return {-48 + button * 0.55f, 0.35f + 0.55f * button / BUTTON_RADIUS};
     const float seam = smoothstep(0.0f, 0.13f, min(pleats.x, pleats.y));

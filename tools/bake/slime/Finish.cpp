@@ -15,23 +15,32 @@ float WrappedDiffuse(vec3 normal) {
     return max((dot(normal, lamp) + WRAP) / (1 + WRAP), 0.0f) + bounce;
 }
 
-/// A lamp with rounded corners, as the normals that reflect it.
-float Softbox(vec2 tilt, vec2 centre, vec2 halfSize, float blur) {
-    constexpr float CORNER = 0.04f;
-    const vec2 beyond = abs(Turned(tilt - centre, Heading(-0.5f))) - halfSize + CORNER;
-    const float outside = length(max(beyond, 0.0f)) + min(max(beyond.x, beyond.y), 0.0f) - CORNER;
-    return 1 - smoothstep(-blur, blur, outside);
-}
+/// A strip light that curves around the viewer, as the normals that reflect it. Being curved, it is caught by folds that
+/// run in many directions. Angles are in radians, anticlockwise from the right.
+struct Lamp {
+    float tilt;
+    float halfWidth;
+    float direction;
+    float halfArc;
+    float brightness;
+
+    float ReflectionAt(vec2 normal, float blur) const {
+        const vec2 turned = Turned(normal, Heading(-direction));
+        const float around = std::atan2(turned.y, turned.x);
+        const float across = length(normal) - tilt;
+        const float outside = length(vec2(across, max(abs(around) - halfArc, 0.0f) * tilt)) - halfWidth;
+        const float falloff = clamp(0.9f + 2.6f * across - 0.22f * around * around, 0.0f, 1.0f);
+        return brightness * falloff * (1 - smoothstep(-blur, blur, outside));
+    }
+};
+
+constexpr Lamp LAMPS[]{{0.39f, 0.052f, 2.2f, 0.62f, 1}, {0.47f, 0.03f, -0.5f, 0.55f, 0.34f}};
 
 float Reflection(vec2 tilt, float roughness) {
-    const float blur = 0.014f + 0.3f * roughness;
-    const vec2 key(-0.21f, 0.36f);
-    const float falloff = clamp(0.84f + 2.2f * dot(tilt - key, vec2(-0.7f, 0.7f)), 0.0f, 1.0f);
-    const float lamps = falloff * Softbox(tilt, key, {0.15f, 0.058f}, blur) +
-                        0.2f * Softbox(tilt, {0.44f, -0.2f}, {0.06f, 0.2f}, blur * 2);
-    const float glow = 0.13f * Bell(distance(tilt, key), 0.3f);
-    const float rim = 0.2f * smoothstep(0.62f, 0.98f, length(tilt));
-    return min(lamps + glow + rim, 1.0f);
+    const float glow = 0.15f * Bell(distance(tilt, LAMPS[0].tilt * Heading(LAMPS[0].direction)), 0.28f);
+    float light = glow + 0.1f * smoothstep(0.7f, 1.0f, length(tilt));
+    for (const Lamp& lamp : LAMPS) light += lamp.ReflectionAt(tilt, 0.019f + 0.25f * roughness);
+    return min(light, 1.0f);
 }
 
 float Bands(vec2 tilt, float roughness) {

@@ -71,7 +71,7 @@ Pattern::Value Pattern::At(vec2 at) const {
     float phase = at.y;
     switch (shape) {
         case Shape::Stripes: break;
-        case Shape::Clouds: phase = 2 * Fractal(at * 0.3f + 0.43f, seed + 7, 2, 0.25f); break;
+        case Shape::Clouds: phase = 2 * Fractal(at * 0.42f + 0.43f, seed + 7, 2, 0.25f); break;
         case Shape::Rings: phase = std::sqrt(dot(at, at) + 0.1f); break;
         case Shape::Spiral: phase = length(at) + std::atan2(at.y, at.x) / PI; break;
         case Shape::Pillows: return Pillow(ScatteredCell(at, seed), 4);

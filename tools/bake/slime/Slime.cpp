@@ -63,20 +63,27 @@ void AddStreaks(Relief& relief, const Recipe& recipe, const Plane& phases, int s
     });
 }
 
-/// Heaped billows, for whipped and cloudy slimes.
+/// Round puffs with smaller and smaller ones on them, for whipped and cloudy slimes.
 void AddFluff(Relief& relief, const Recipe& recipe, int seed) {
-    const float size = recipe["size"].Number({0.02f, 6}, 1) * UNIT;
-    const float depth = recipe["depth"].Number({0, 4}, 1);
-    relief.heights.Each([&](vec2 at, float& height) {
-        float billow = 0;
-        vec2 place = at / size;
-        for (float strength = 1; strength * size > 4; strength *= 0.5f, place = Turned(place, {1.6f, 1.2f})) {
-            const float noise = Noise(place, seed + 13);
-            billow += strength * (std::sqrt(noise * noise + 0.004f) - 0.3f);
+    constexpr float SMALLEST_RADIUS = 3;
+    const float largest = recipe["size"].Number({0.1f, 6}, 1) * UNIT / 2;
+    float depth = recipe["depth"].Number({0, 4}, 1) * 0.5f;
+    Chance chance(seed + 13);
+    for (float radius = largest; radius > SMALLEST_RADIUS; radius *= 0.42f, depth *= 0.55f) {
+        Plane puffs(Slime::MAP_SIZE, -radius);
+        for (const vec2 centre : Scatter(chance, MAP_EXTENT, MAP_EXTENT.x * MAP_EXTENT.y / (radius * radius), radius * 1.1f)) {
+            const float top = chance.Between(0, 0.7f) * radius;
+            puffs.EachNear(centre, radius * 1.7f, [&](vec2 at, float& height) {
+                height = max(height, top - 0.7f * dot(at - centre, at - centre) / radius);
+            });
         }
-        height += 0.13f * depth * size * billow;
-        relief.openness[at] *= min(1 + 0.2f * depth * billow, 1.0f);
-    });
+        puffs = Blurred(puffs, 1 + radius * 0.045f);
+        const Plane surroundings = Blurred(puffs, radius * 0.4f);
+        relief.heights.Each([&](vec2 at, float& height) {
+            height += depth * puffs[at];
+            relief.openness[at] *= 1 - 1.2f * depth * max(surroundings[at] - puffs[at], 0.0f) / radius;
+        });
+    }
 }
 
 }  // namespace
