@@ -28,15 +28,6 @@ void BuildToyScene(SceneObject& root, Container& container) {
     Velmora::PlaySurface(Theme::GuiCanvas(root));
 }
 
-/// Shipped or remote; null when it is neither.
-std::shared_ptr<Bundle> OpenBundle(const std::string& name) {
-    const std::string cloud = fmt::format("/../cloud/ANDROID/{}/", Application::Version());
-    for (const std::string& shelf : {std::string("/Bundles/"), cloud}) {
-        if (auto bundle = Bundle::Open(Resources::Folder() + shelf + name + ".vidnet3d")) return *bundle;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 ToyTest::ToyTest(Runtime::Display display) {
@@ -49,6 +40,14 @@ ToyTest::ToyTest(Runtime::Display display) {
         if (type >= LogType::Error) errors.push_back(line);
     });
     Frames();
+}
+
+std::shared_ptr<Bundle> ToyTest::OpenBundle(const std::string& name) {
+    const std::string cloud = fmt::format("/../cloud/ANDROID/{}/", Application::Version());
+    for (const std::string& shelf : {std::string("/Bundles/"), cloud}) {
+        if (auto bundle = Bundle::Open(Resources::Folder() + shelf + name + ".vidnet3d")) return *bundle;
+    }
+    return nullptr;
 }
 
 TriggerSettings ToyTest::Settings(const std::string& id) {

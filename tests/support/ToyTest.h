@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Bundle.h"
 #include "engine/di/Container.h"
 #include "play/host/TriggerLoader.h"
 #include "scenes/App.h"
@@ -12,7 +13,9 @@ class ToyTest : public testing::Test, public Engine::Tracked {
 protected:
     explicit ToyTest(Engine::Runtime::Display display = Engine::Runtime::Display::None);
 
-    /// A trigger's own settings, from wherever it is stored.
+    /// Shipped or remote; null when it is neither.
+ static std::shared_ptr<Engine::Bundle> OpenBundle(const std::string& name);
+/// A trigger's own settings, from wherever it is stored.
     static TriggerSettings Settings(const std::string& id);
     /// Returns once its sounds are ready.
     void Show(const TriggerSettings& settings);

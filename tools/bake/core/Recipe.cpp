@@ -35,21 +35,24 @@ std::optional<glm::vec4> ParseColour(std::string text) {
 
 }  // namespace
 
-Recipe::Recipe(std::shared_ptr<Library> library, std::string file, std::string field, const Json* value)
-    : library(std::move(library)), file(std::move(file)), field(std::move(field)), value(value) {}
+Recipe::Recipe(std::shared_ptr<Library> library, std::vector<std::string> files, std::string field, const Json* value)
+    : library(std::move(library)), files(std::move(files)), field(std::move(field)), value(value) {}
 
 Recipe Recipe::Open(const std::string& dataFolder, const std::string& name) {
-    return Recipe(std::make_shared<Library>(Library{dataFolder}), name, "", nullptr).Load(name);
+    return Recipe(std::make_shared<Library>(Library{dataFolder}), {}, "", nullptr).Load(name);
 }
 
 Recipe Recipe::Load(const std::string& name) const {
-    auto [document, isNew] = library->documents.try_emplace(name);
+    if (std::ranges::count(files, name) > 0) Fail("a recipe that does not lead back to this one");
+auto [document, isNew] = library->documents.try_emplace(name);
     try {
         if (isNew) document->second = Json::parse(ReadFile(library->folder / name));
     } catch (const Json::exception& error) {
         throw Error(fmt::format("{}: expected JSON: {}", name, error.what()));
     }
-    return {library, name, "", &document->second};
+    Recipe loaded(library, files, "", &document->second);
+loaded.files.push_back(name);
+return loaded;
 }
 
 Recipe Recipe::Followed() const {
@@ -61,7 +64,7 @@ Recipe Recipe::Followed() const {
 
 Recipe Recipe::Member(const std::string& key) const {
     const Json* member = value && value->contains(key) ? &value->at(key) : nullptr;
-    return {library, file, field.empty() ? key : field + "." + key, member};
+    return {library, files, field.empty() ? key : field + "." + key, member};
 }
 
 Recipe Recipe::operator[](const std::string& key) const {
@@ -136,7 +139,7 @@ std::vector<Recipe> Recipe::Items() const {
     } else if (value) {
         if (!value->is_array()) Fail("a list");
         for (const Json& item : *value)
-            items.push_back({library, file, fmt::format("{}[{}]", field, items.size()), &item});
+            items.push_back({library, files, fmt::format("{}[{}]", field, items.size()), &item});
     }
     return items;
 }
@@ -168,11 +171,11 @@ std::string Recipe::FileBytes() const {
 }
 
 std::string Recipe::Name() const {
-    return std::filesystem::path(Followed().file).stem();
+    return std::filesystem::path(Followed().files.back()).stem();
 }
 
 std::string Recipe::Where() const {
-    return field.empty() ? file : file + ": " + field;
+    return field.empty() ? files.back() : files.back() + ": " + field;
 }
 
 void Recipe::Fail(const std::string& expected) const {
@@ -186,8 +189,7 @@ void Recipe::AllowUnreadKeys() const {
 }
 
 void Recipe::RejectUnknownKeys() const {
-    // A file may be named many times, even by itself, and is checked once.
-    const bool isReference = library->followed.erase(value) > 0;
+    const bool isReference = library->followed.contains(value);
     if (!value || library->lenient.contains(value)) return;
     if (isReference && Text().ends_with(".json")) return Load(Text()).RejectUnknownKeys();
     if (isReference || value->is_array()) {

@@ -73,13 +73,14 @@ public:
 private:
     struct Library;
 
-    Recipe(std::shared_ptr<Library> library, std::string file, std::string field, const Json* value);
+    Recipe(std::shared_ptr<Library> library, std::vector<std::string> files, std::string field, const Json* value);
     Recipe Load(const std::string& name) const;
     Recipe Followed() const;
     Recipe Member(const std::string& key) const;
 
     std::shared_ptr<Library> library;
-    std::string file;
+    /// The files that led to this value; the last one holds it.
+std::vector<std::string> files;
     std::string field;
     const Json* value;
 };

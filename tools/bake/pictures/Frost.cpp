@@ -21,8 +21,8 @@ private:
     static constexpr int CELL = 10;
 
     void Grow(vec2 at, float angle, float length, float curl, int levelsLeft) {
-        constexpr float STEPS[]{4, 9, 25};
-        constexpr float WIDTHS[]{1.1f, 2.3f, 4.6f};
+        constexpr float STEPS[]{4, 8, 23};
+        constexpr float WIDTHS[]{1.05f, 2.4f, 4.4f};
         const float step = STEPS[levelsLeft];
         for (float grown = 0; grown < length && !IsBlocked(at, levelsLeft); grown += step) {
             const float left = 1 - grown / length;
@@ -35,7 +35,7 @@ private:
                 const float fullest = levelsLeft == 2 ? length * 0.26f : 17;
                 const float reach =
                     fullest * std::pow(left, 0.75f) * min(0.4f + 3 * (1 - left), 1.0f) * chance.Between(0.55f, 1.1f);
-                Grow(at, angle + side * chance.Between(0.9f, 1.05f), reach, curl - side * 0.3f / (reach + 20),
+                Grow(at, angle + side * chance.Between(0.78f, 0.95f), reach, curl - side * 0.3f / (reach + 20),
                      levelsLeft - 1);
             }
         }
@@ -81,7 +81,7 @@ Image PaintFrost(const Recipe& recipe, ivec2 size) {
         vec3 ice = mix(vec3(scene[at]), vec3(haze), thickness) * (1 + 0.07f * Noise(at / 1.9f, seed));
         ice *= 1 - 0.28f * large.image.Clamped(at - vec2(2, 3)).a;
         const float sparkle = Hash(at / 2.0f, seed) > 0.9985f ? 0.7f : 0;
-        const float rime = 0.9f * large.image[at].a + 0.27f * small.image[at].a + 0.5f * bloom[at].a + sparkle;
+        const float rime = 0.9f * large.image[at].a + 0.27f * small.image[at].a + 0.65f * bloom[at].a + sparkle;
         return Opaque(mix(ice, vec3(0.95f, 0.98f, 1), min(rime, 1.0f)));
     });
 }
