@@ -36,7 +36,7 @@ EXPECT_EQ(Audio::VoiceCount(), 0) << "the last toy still sounds";
         SoundRecording sound;
         SyntheticInput::FingerDown(0, {150, 400});
         Slide(0, {150, 400}, {400, 560}, 60);
-        SyntheticInput::FingerUp(0);
+        SyntheticInput::FingerUp(0, {400, 560});
         Frames();
         return sound.Rms();
     }
