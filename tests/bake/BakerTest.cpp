@@ -17,7 +17,8 @@ constexpr const char* ORNAMENTS = R"({"dot": {"type": "Sprite", "size": [16, 16]
 constexpr const char* CLOUD = "out/cloud/ANDROID/1.0.0/";
 
 std::string Dot(const std::string& colour) {
-    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><circle r="1" fill=")" + colour + R"("/></svg>)";
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><circle r="1" fill=")" + colour +
+           R"("/></svg>)";
 }
 
 /// A data folder of two small recipes, and a copy of the baker's sources for the cache to read.
@@ -31,24 +32,31 @@ protected:
             "picture": {"painter": "gradient", "colours": ["#000000", "#ffffff"], "cloudiness": 0.5}}})");
         for (const std::string source : {"tools/bake", "data/shaders"}) {
             const fs::path from = fs::path(VELMORA_SOURCE_DIR) / source;
-            for (const auto& name : Bake::ListFiles(from)) WriteSource(source + "/" + name, Bake::ReadFile(from / name));
+            for (const auto& name : Bake::ListFiles(from))
+                WriteSource(source + "/" + name, Bake::ReadFile(from / name));
         }
     }
 
     /// Dated before this program, as the sources that it was built from are.
     void WriteSource(const std::string& name, const std::string& text) {
-        fs::last_write_time(folder.Write("project/" + name, text), fs::last_write_time("/proc/self/exe") - std::chrono::hours(1));
+        fs::last_write_time(folder.Write("project/" + name, text),
+                            fs::last_write_time("/proc/self/exe") - std::chrono::hours(1));
     }
 
     void WriteSlime(const json& changes = json::object()) {
-        json slime = json::parse(R"({"title": "Mint, \"Fresh\"", "category": "slime", "storage": "remote", "bank": "squelch",
+        json slime =
+            json::parse(R"({"title": "Mint, \"Fresh\"", "category": "slime", "storage": "remote", "bank": "squelch",
             "slime": {"colours": ["#80ffc0"], "stir": {"swirls": 1, "drags": 0}, "bubbles": {"count": 9}}})");
         slime.merge_patch(changes);
         folder.Write("data/triggers/mint.json", slime.dump());
     }
 
     Bake::Summary Bake(const std::string& out = "out", unsigned jobs = 2) {
-        return Bake::Run({.data = folder / "data", .sources = folder / "project/tools", .out = folder / out, .appVersion = "1.0.0", .jobs = jobs});
+        return Bake::Run({.data = folder / "data",
+                          .sources = folder / "project/tools",
+                          .out = folder / out,
+                          .appVersion = "1.0.0",
+                          .jobs = jobs});
     }
 
     std::string Failure() {
@@ -67,15 +75,20 @@ protected:
 
 TEST_F(BakerTest, AWrongRecipeStopsTheBakeWithItsFileItsFieldAndWhatWasExpected) {
     const std::pair<const char*, const char*> cases[]{
-        {R"({"painter": "svg", "file": "art/dot.svg", "blurr": 1})", "pictures/dot.json: blurr: unknown key, expected one of blur, file"},
-        {R"({"painter": "layers", "layers": [{"painter": "glow", "colours": "#ffffff", "soild": 1}]})", "pictures/dot.json: layers[0].soild: unknown key"},
-        {R"({"painter": "svg", "file": "art/dot.svg", "opacity": 2})", "pictures/dot.json: opacity: expected a number from 0 to 1, found 2"},
+        {R"({"painter": "svg", "file": "art/dot.svg", "blurr": 1})",
+         "pictures/dot.json: blurr: unknown key, expected one of blur, file"},
+        {R"({"painter": "layers", "layers": [{"painter": "glow", "colours": "#ffffff", "soild": 1}]})",
+         "pictures/dot.json: layers[0].soild: unknown key"},
+        {R"({"painter": "svg", "file": "art/dot.svg", "opacity": 2})",
+         "pictures/dot.json: opacity: expected a number from 0 to 1, found 2"},
         {R"({"painter": "svg", "file": "art/gone.svg"})", "pictures/dot.json: file: expected a file that exists"},
-        {R"({"painter": "puff", "shape": "pictures/gone.json"})", "pictures/dot.json: shape: expected a recipe file that exists"},
+        {R"({"painter": "puff", "shape": "pictures/gone.json"})",
+         "pictures/dot.json: shape: expected a recipe file that exists"},
         {R"({"painter": "svg"})", "pictures/dot.json: file: expected a text, found nothing"},
         {R"({"painter": "oils"})", "pictures/dot.json: painter: expected one of blister, "},
         {R"({"painter": "glow", "colours": ["#ffffff", "pink"]})", "pictures/dot.json: colours[1]: expected a colour"},
-        {R"({"painter": "puff", "shape": "pictures/dot.json"})", "pictures/dot.json: shape: expected a recipe that does not lead back"},
+        {R"({"painter": "puff", "shape": "pictures/dot.json"})",
+         "pictures/dot.json: shape: expected a recipe that does not lead back"},
         {R"({"painter": )", "pictures/dot.json: expected JSON"},
     };
     for (const auto& [recipe, message] : cases) {
@@ -110,7 +123,9 @@ TEST_F(BakerTest, OnlyWhatAChangeReachesIsBakedAgain) {
         const Bake::Summary summary = Bake();
         return std::pair(summary.baked, summary.written);
     };
-    const auto edit = [this](const std::string& source) { WriteSource(source, folder.Read("project/" + source) + "// Edited."); };
+    const auto edit = [this](const std::string& source) {
+        WriteSource(source, folder.Read("project/" + source) + "// Edited.");
+    };
     EXPECT_EQ(work().first, 2);
     EXPECT_EQ(work(), std::pair(0, 0));
 
@@ -121,7 +136,8 @@ TEST_F(BakerTest, OnlyWhatAChangeReachesIsBakedAgain) {
     edit("tools/bake/paint/Noise.cpp");
     EXPECT_EQ(work(), std::pair(1, 0)) << "what one generator is built on";
 
-    for (const auto& entry : Bake::ListFiles(folder / "out/bake-cache")) fs::resize_file(folder / "out/bake-cache" / entry, 9);
+    for (const auto& entry : Bake::ListFiles(folder / "out/bake-cache"))
+        fs::resize_file(folder / "out/bake-cache" / entry, 9);
     EXPECT_EQ(work(), std::pair(2, 0)) << "a damaged cache";
 
     fs::remove(folder / "data/resources/sky.json");
@@ -137,7 +153,9 @@ TEST_F(BakerTest, ARemoteToyGoesToTheCloudAndAChangeToItReachesDevices) {
         return json();
     };
     const auto bundle = [&] { return listed("bundlesConfig.json", "AllBundlesInfoList", "BundleName", "mint"); };
-    const auto download = [&](const char* name) { return listed("assetsConfig.json", "AllDynamicContent", "AssetName", name); };
+    const auto download = [&](const char* name) {
+        return listed("assetsConfig.json", "AllDynamicContent", "AssetName", name);
+    };
     WriteSlime();
     Bake();
     EXPECT_TRUE(fs::exists(folder / CLOUD / "mint.vidnet3d"));
@@ -151,14 +169,16 @@ TEST_F(BakerTest, ARemoteToyGoesToTheCloudAndAChangeToItReachesDevices) {
     EXPECT_NE(bundle(), before[0]);
     EXPECT_NE(download("bundlesConfig.json"), before[1]);
     EXPECT_EQ(download("localization.txt"), before[2]);
-    EXPECT_EQ(folder.Read(CLOUD + std::string("localization.txt")), "Key,English\nTriggersTitle/mint,\"Mint, \"\"Fresh\"\"\"\n");
+    EXPECT_EQ(folder.Read(CLOUD + std::string("localization.txt")),
+              "Key,English\nTriggersTitle/mint,\"Mint, \"\"Fresh\"\"\"\n");
 }
 
 TEST_F(BakerTest, TextTablesAreJoinedUnlessTheyAreWrong) {
     folder.Write("data/text/a.csv", "Key,English\r\nhello,\"Two\nlines, \"\"quoted\"\"\"\r\n\r\nok,OK");
     folder.Write("data/text/b.csv", "Key,English\nok,OK\nbye,Bye\n");
     Bake();
-    EXPECT_EQ(folder.Read("out/assets/configs/localization.txt"), "Key,English\nhello,\"Two\nlines, \"\"quoted\"\"\"\nok,OK\nbye,Bye\n");
+    EXPECT_EQ(folder.Read("out/assets/configs/localization.txt"),
+              "Key,English\nhello,\"Two\nlines, \"\"quoted\"\"\"\nok,OK\nbye,Bye\n");
 
     folder.Write("data/text/b.csv", "ok,Fine\n");
     EXPECT_THAT(Failure(), HasSubstr("text/b.csv: ok: expected a new key"));

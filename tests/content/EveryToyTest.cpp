@@ -32,7 +32,7 @@ protected:
 
     float LoudnessOfASwipe() {
         for (int frame = 0; frame < 600 && Audio::VoiceCount() > 0; ++frame) Frames();
-EXPECT_EQ(Audio::VoiceCount(), 0) << "the last toy still sounds";
+        EXPECT_EQ(Audio::VoiceCount(), 0) << "the last toy still sounds";
         SoundRecording sound;
         SyntheticInput::FingerDown(0, {150, 400});
         Slide(0, {150, 400}, {400, 560}, 60);
@@ -43,10 +43,12 @@ EXPECT_EQ(Audio::VoiceCount(), 0) << "the last toy still sounds";
 };
 
 TEST_F(EveryToyTest, IsListedTitledIconedLoadableAndAudible) {
-    const auto catalogue = Services().Get<Tessavo::ApplicationUtils::ConfigReader>().GetConfigFromDefault<TriggersDataConfig>(TriggersDataConfig::FILE_NAME);
+    const auto catalogue =
+        Services().Get<Tessavo::ApplicationUtils::ConfigReader>().GetConfigFromDefault<TriggersDataConfig>(
+            TriggersDataConfig::FILE_NAME);
     ASSERT_TRUE(catalogue);
     Services().Get<Brenquil::Localization::LocalizationSync>();
-auto& icons = Services().Get<Velmora::Scripts::Triggers::IconsLoader>();
+    auto& icons = Services().Get<Velmora::Scripts::Triggers::IconsLoader>();
     while (!icons.IsReady() && errors.empty()) Frames();
 
     std::set<std::string> ids, titles;
@@ -62,7 +64,8 @@ auto& icons = Services().Get<Velmora::Scripts::Triggers::IconsLoader>();
         EXPECT_GT(LoudnessOfASwipe(), 0.005f);
         EXPECT_THAT(std::exchange(errors, {}), testing::IsEmpty());
     }
-    for (const auto& constant : Velmora::Settings::TriggerNames::FIELDS) EXPECT_TRUE(ids.contains(std::string(constant.value))) << constant.name;
+    for (const auto& constant : Velmora::Settings::TriggerNames::FIELDS)
+        EXPECT_TRUE(ids.contains(std::string(constant.value))) << constant.name;
     for (const char* mark : {"border", "ads", "facebook", "bundle"}) EXPECT_TRUE(icons.GetSpriteByName(mark)) << mark;
 }
 

@@ -14,8 +14,8 @@ protected:
     explicit ToyTest(Engine::Runtime::Display display = Engine::Runtime::Display::None);
 
     /// Shipped or remote; null when it is neither.
- static std::shared_ptr<Engine::Bundle> OpenBundle(const std::string& name);
-/// A trigger's own settings, from wherever it is stored.
+    static std::shared_ptr<Engine::Bundle> OpenBundle(const std::string& name);
+    /// A trigger's own settings, from wherever it is stored.
     static TriggerSettings Settings(const std::string& id);
     /// Returns once its sounds are ready.
     void Show(const TriggerSettings& settings);

@@ -44,15 +44,15 @@ Recipe Recipe::Open(const std::string& dataFolder, const std::string& name) {
 
 Recipe Recipe::Load(const std::string& name) const {
     if (std::ranges::count(files, name) > 0) Fail("a recipe that does not lead back to this one");
-auto [document, isNew] = library->documents.try_emplace(name);
+    auto [document, isNew] = library->documents.try_emplace(name);
     try {
         if (isNew) document->second = Json::parse(ReadFile(library->folder / name));
     } catch (const Json::exception& error) {
         throw Error(fmt::format("{}: expected JSON: {}", name, error.what()));
     }
     Recipe loaded(library, files, "", &document->second);
-loaded.files.push_back(name);
-return loaded;
+    loaded.files.push_back(name);
+    return loaded;
 }
 
 Recipe Recipe::Followed() const {

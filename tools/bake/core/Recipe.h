@@ -80,7 +80,7 @@ private:
 
     std::shared_ptr<Library> library;
     /// The files that led to this value; the last one holds it.
-std::vector<std::string> files;
+    std::vector<std::string> files;
     std::string field;
     const Json* value;
 };

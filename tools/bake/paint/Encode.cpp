@@ -55,7 +55,6 @@ std::string Jpeg(ivec2 size, Bytes& pixels, Channels channels, int quality) {
     jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
     jpeg.optimize_coding = TRUE;
 
-    
     jpeg_start_compress(&jpeg, TRUE);
     while (jpeg.next_scanline < jpeg.image_height) {
         JSAMPROW row = &pixels[jpeg.next_scanline * jpeg.image_width * 3];

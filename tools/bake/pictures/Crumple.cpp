@@ -29,19 +29,23 @@ Image PaintCrumple(const Recipe& recipe, ivec2 size) {
         float steepness = 0.09f;
         for (int level = 0; level < SIZES; ++level, facet *= 0.6f, steepness *= 0.86f) {
             // Each ridge kinks the finer ones that cross it.
-            const vec2 place = Turned(at + height * 2, Heading(level * 1.13f + 0.6f)) / vec2(facet * 1.6f, facet * 0.85f);
+            const vec2 place =
+                Turned(at + height * 2, Heading(level * 1.13f + 0.6f)) / vec2(facet * 1.6f, facet * 0.85f);
             const float crumpled = level < 3 ? 1 : smoothstep(-0.7f, 0.6f, Noise(at / (facet * 5), seed + level));
-            height += facet * steepness * crumpled * (level % 2 ? 1 : -1) * Creased(place + 0.37f * level, seed + level);
+            height +=
+                facet * steepness * crumpled * (level % 2 ? 1 : -1) * Creased(place + 0.37f * level, seed + level);
         }
         return height;
     });
     const Plane rounded = Blurred(heights, 1);
     return Image::Of(size, [&](vec2 at) {
-        // A mirror shows the room: bright towards the lamp and dark away from it, warm on one side and cool on the other.
+        // A mirror shows the room: bright towards the lamp and dark away from it, warm on one side and cool on the
+        // other.
         const vec2 slope = Slope(rounded, at);
         const float towardsLamp = dot(slope, vec2(0.6f, 0.8f));
         const float sideways = dot(slope, vec2(0.8f, -0.6f));
-        const float light = 0.52f + 0.4f * std::tanh(4.5f * towardsLamp) + 0.2f * std::sin(9 * sideways + 7 * towardsLamp);
+        const float light =
+            0.52f + 0.4f * std::tanh(4.5f * towardsLamp) + 0.2f * std::sin(9 * sideways + 7 * towardsLamp);
         const vec3 cast = Ramp(casts, 0.5f + 2.2f * sideways);
         return Opaque(Screen(vec3(Ramp(colours, light)) * cast, vec3(0.8f * Glint(NormalOf(slope), 90))));
     });

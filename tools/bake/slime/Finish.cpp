@@ -15,8 +15,8 @@ float WrappedDiffuse(vec3 normal) {
     return max((dot(normal, lamp) + WRAP) / (1 + WRAP), 0.0f) + bounce;
 }
 
-/// A strip light that curves around the viewer, as the normals that reflect it. Being curved, it is caught by folds that
-/// run in many directions. Angles are in radians, anticlockwise from the right.
+/// A strip light that curves around the viewer, as the normals that reflect it. Being curved, it is caught by folds
+/// that run in many directions. Angles are in radians, anticlockwise from the right.
 struct Lamp {
     float tilt;
     float halfWidth;

@@ -71,7 +71,8 @@ void AddFluff(Relief& relief, const Recipe& recipe, int seed) {
     Chance chance(seed + 13);
     for (float radius = largest; radius > SMALLEST_RADIUS; radius *= 0.42f, depth *= 0.55f) {
         Plane puffs(Slime::MAP_SIZE, -radius);
-        for (const vec2 centre : Scatter(chance, MAP_EXTENT, MAP_EXTENT.x * MAP_EXTENT.y / (radius * radius), radius * 1.1f)) {
+        for (const vec2 centre :
+             Scatter(chance, MAP_EXTENT, MAP_EXTENT.x * MAP_EXTENT.y / (radius * radius), radius * 1.1f)) {
             const float top = chance.Between(0, 0.7f) * radius;
             puffs.EachNear(centre, radius * 1.7f, [&](vec2 at, float& height) {
                 height = max(height, top - 0.7f * dot(at - centre, at - centre) / radius);
