@@ -3,7 +3,9 @@
 #include "app/state/GameConstants.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/creation/CreationScene.h"
+#include "scenes/demo/BundleScenes.h"
 #include "scenes/demo/KitScene.h"
+#include "scenes/demo/ReportingScene.h"
 #include "scenes/demo/SocialScene.h"
 #include "scenes/entry/EntryScene.h"
 #include "scenes/onboarding/OnBoardingScene.h"
@@ -21,6 +23,9 @@ void RegisterScenes() {
 
     // Demonstrations, opened with --dev --scene.
     Engine::Scenes::Register("Kit", BuildKitScene);
+    Engine::Scenes::Register(BUNDLES_SCENE, BuildBundlesScene);
+    Engine::Scenes::Register("TestScena", BuildBundledScene);
+    Engine::Scenes::Register("Reporting", BuildReportingScene);
     Engine::Scenes::Register("Social", BuildSocialScene);
 }
 

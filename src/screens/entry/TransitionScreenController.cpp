@@ -1,6 +1,6 @@
 #include "screens/entry/TransitionScreenController.h"
 
-#include <cmath>
+#include <chrono>
 
 #include "app/network/NetworkController.h"
 #include "app/preferences/StatisticsManager.h"
@@ -15,6 +15,13 @@
 
 using Tessavo::ApplicationUtils::AppPlayerPrefs;
 
+namespace {
+
+/// The engine's clock starts with the first frame, and so misses the very time that is being reported.
+const auto LAUNCH_TIME = std::chrono::steady_clock::now();
+
+}  // namespace
+
 void TransitionScreenController::LaunchNextScene() {
     if (!std::exchange(isLeaving, true)) StartRoutine(LoadNextScene());
 }
@@ -28,7 +35,8 @@ void TransitionScreenController::Inject(Engine::Container& container) {
 void TransitionScreenController::Awake() {
     Engine::SceneFade::Hold(this);  // On a hop the last scene's picture stays up, and this scene is never seen.
     if (std::exchange(StatisticsManager::IsFinishInitModulesSend, true)) return;
-    secondsCountParam->Value = int(std::ceil(Engine::Time::RealSinceStart()));
+    secondsCountParam->Value =
+        int(std::chrono::ceil<std::chrono::seconds>(std::chrono::steady_clock::now() - LAUNCH_TIME).count());
     finishInitModulesEvent->SendEvent();
 }
 
@@ -45,7 +53,7 @@ Engine::Routine TransitionScreenController::LoadNextScene() {
     const std::string onboardingScene = ChooseOnboardingScene();
     std::string next =
         StatisticsManager::IsOnBoardingCompleted() ? StatisticsManager::NextSceneToLoad : onboardingScene;
-    if (!Engine::Scenes::IsRegistered(next)) next = GameConstants::MAIN_SCENE;
+    if (next.empty()) next = GameConstants::MAIN_SCENE;
     if (Engine::Scenes::IsRegistered(next)) Engine::Scenes::Load(next);
 }
 

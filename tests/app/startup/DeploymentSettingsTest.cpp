@@ -1,0 +1,50 @@
+#include "app/startup/DeploymentSettings.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/Resources.h"
+#include "support/TempFolder.h"
+
+using namespace testing;
+using Velmora::DeploymentSettings;
+
+namespace {
+
+Engine::Result<> Load(const std::vector<std::string>& overlays) {
+    return DeploymentSettings::Load(Engine::Resources::DefaultFolder() + "/settings.json", overlays);
+}
+
+TEST(Settings, TakeEachOverlayInTurnAndReturnToTheShippedValueWhenOneIsRemoved) {
+    const TempFolder folder;
+    ASSERT_TRUE(Load(
+        {folder.Write("a", R"({"deepLink": "a", "device": {"opener": "a", "simState": 1}})"),
+         folder.Write("b", R"({"deepLink": "b", "device": {"opener": null}, "modules": {"isEnableAds": false}})")}));
+    EXPECT_EQ(DeploymentSettings::Text("deepLink"), "b");
+    EXPECT_EQ(DeploymentSettings::Text("device.opener"), "xdg-open");
+    EXPECT_FALSE(DeploymentSettings::IsOverlaid("device.opener"));
+    EXPECT_EQ(DeploymentSettings::Integer("device.simState"), 1);
+    EXPECT_FALSE(DeploymentSettings::Flag("modules.isEnableAds"));
+    EXPECT_TRUE(DeploymentSettings::Flag("modules.isEnableAnalytics"));
+}
+
+TEST(Settings, ThatAreBadAreRefusedInOneLineThatNamesTheFileAndTheKey) {
+    const TempFolder folder;
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\n", "parse error"},
+        {"[]", "object"},
+        {R"({"storage": "here"})", "\"storage\""},
+        {R"({"modules": {"isEnableAds": "no"}})", "modules.isEnableAds"},
+        {R"({"device": {"simState": 1.5}})", "device.simState"},
+        {R"({"storage": {"provider": "FTP"}})", "storage.provider"},
+        {R"({"storage": {"url": "ftp://example.org"}})", "storage.url"},
+        {R"({"analytics": {"url": "file:///etc/passwd"}})", "analytics.url"},
+        {R"({"protection": {"salt": "short"}})", "protection.salt"},
+    };
+    for (const auto& [text, naming] : cases) {
+        EXPECT_THAT(Load({folder.Write("bad.json", text)}).Error(),
+                    AllOf(HasSubstr("bad.json"), HasSubstr(naming), Not(HasSubstr("\n"))));
+    }
+    EXPECT_THAT(Load({folder / "missing.json"}).Error(), HasSubstr("missing.json"));
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "content/bundles/BundlesManager.h"
+
+#include "app/preferences/AppPlayerPrefs.h"
+#include "content/bundles/FmodBundles.h"
+#include "engine/assets/TextAsset.h"
+#include "support/AppTest.h"
+#include "support/TestBundle.h"
+
+using namespace Engine;
+using namespace testing;
+using Tessavo::BundlesSystem::BundlesConfig;
+using Tessavo::BundlesSystem::BundlesManager;
+
+namespace {
+
+class Bundles : public AppTest {
+protected:
+    Bundles() {
+        data.Write("network/toy.vidnet3d",
+                   TestBundle(R"({"note": {"type": "TextAsset", "file": "n"}})", {{"n", "hello"}}));
+        data.Write("network/broken.vidnet3d", "PK, but no more than that");
+        Start();
+        Settle();
+        Manager().Initialize(BundlesConfig{{{"Toy", 5, false}, {"broken", 0, false}, {"../network/toy", 0, false}}});
+    }
+
+    static BundlesManager& Manager() { return Get<BundlesManager>(); }
+
+    void Ask(const std::string& object, const std::string& bundle, bool needUnload = true) {
+        const auto keep = [this](std::shared_ptr<TextAsset> asset) {
+            answers.push_back(asset ? asset->bytes : "null");
+        };
+        Manager().LoadObjectFromPath<TextAsset>(object, bundle, {this, keep}, needUnload);
+    }
+
+    std::vector<std::string> answers;
+};
+
+TEST_F(Bundles, AnswerEveryLivingRequestThatComesWhileTheyOpen) {
+    {
+        const Tracked goneBeforeTheAnswer;
+        Manager().LoadObjectFromPath<TextAsset>("note", "toy", {&goneBeforeTheAnswer, [](auto) { FAIL(); }});
+    }
+    Ask("note", "toy");
+    Ask("note", "TOY");
+    Settle();
+    EXPECT_THAT(answers, ElementsAre("hello", "hello"));
+}
+
+TEST_F(Bundles, AnswerNullForWhatIsMissingBrokenOrOutOfBounds) {
+    for (const char* bundle : {"missing", "broken", "broken", "../network/toy", ""}) Ask("note", bundle);
+    Ask("other", "toy");
+    Settle();
+    EXPECT_THAT(answers, AllOf(SizeIs(6), Each("null")));
+    EXPECT_FALSE(Manager().IsLoadedBundle("broken"));
+    EXPECT_TRUE(Manager().IsLoadedBundle("toy"));
+}
+
+TEST_F(Bundles, CloseTwoSecondsAfterBeingLetGoUnlessWantedAgain) {
+    Ask("note", "toy");
+    Settle();
+    Manager().UnLoadResourcesFromBundle("toy");
+    Wait(1.9f);
+    Ask("note", "toy");
+    Wait(3);
+    EXPECT_TRUE(Manager().IsLoadedBundle("toy"));
+
+    Manager().UnLoadResourcesFromBundle("Toy");
+    Wait(2.1f);
+    EXPECT_FALSE(Manager().IsLoadedBundle("toy"));
+
+    Ask("note", "toy", false);
+    Settle();
+    Manager().UnLoadResourcesFromBundle("toy");
+    Manager().UnloadBundle("toy");
+    Manager().UnloadUnUsed("toy", "note");
+    Wait(3);
+    EXPECT_TRUE(Manager().IsLoadedBundle("toy")) << "it was opened to stay";
+}
+
+TEST_F(Bundles, CountAsPresentOnlyAtTheListedVersion) {
+    EXPECT_TRUE(Manager().IsBundleExistAndValid("unlisted"));
+    EXPECT_FALSE(Manager().IsBundleExistAndValid("toy"));
+    Tessavo::ApplicationUtils::AppPlayerPrefs::SetInt("toy.vidnet3d", 5);
+    EXPECT_TRUE(Manager().IsBundleExistAndValid("toy"));
+    std::filesystem::remove(data / "network/toy.vidnet3d");
+    EXPECT_FALSE(Manager().IsBundleExistAndValid("toy"));
+}
+
+TEST_F(Bundles, BringASoundBankWhenItIsFirstAskedFor) {
+    LoadScene([](SceneObject&, Container& container) { container.Bind<FmodBundles, BundlesManager>(); });
+    EXPECT_FALSE(Get<FmodBundles>().IsBankReadyForUse("slime_classic"));
+    EXPECT_TRUE(Until([] { return Get<FmodBundles>().IsBankReadyForUse("slime_classic"); }));
+
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_FALSE(Get<FmodBundles>().IsBankReadyForUse("missing"));
+        Settle();
+    }
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("missing"))) << "it is tried once";
+}
+
+}  // namespace

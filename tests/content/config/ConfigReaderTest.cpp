@@ -1,0 +1,55 @@
+#include "content/config/ConfigReader.h"
+
+#include "app/preferences/AppPlayerPrefs.h"
+#include "content/config/AssetsConfig.h"
+#include "content/download/ContentLoader.h"
+#include "support/AppTest.h"
+
+using namespace Tessavo::ApplicationUtils;
+using namespace Tessavo::BundlesSystem;
+
+namespace {
+
+class Configurations : public AppTest {
+protected:
+    Configurations() { Start(R"({"modules": {"isEnableCloudStorage": false}})"); }
+
+    static void Download(const std::string& text) { ASSERT_TRUE(ContentLoader::SaveTextData(text, "list.json", 1)); }
+
+    std::string FirstName() const {
+        const auto config = ConfigReader(adapter).LoadConfigWithCheckDownloadedOrLoadLocal<AssetsConfig>("list.json");
+        return config->AllDynamicContent.at(0).AssetName;
+    }
+
+    ServerConfigFilesAdapter adapter{.allConfigs = {{"LIST", R"({"AllDynamicContent": [{"AssetName": "built in"}]})"}}};
+};
+
+TEST_F(Configurations, ComeFromTheDownloadedCopyUnlessSafeModeDistrustsItsVersion) {
+    EXPECT_EQ(FirstName(), "built in");
+    Download(R"({"AllDynamicContent": [{"AssetName": "downloaded", "Version": null, "Unknown": 1}]})");
+    adapter.isSafeModeForLaunch = true;
+    EXPECT_EQ(FirstName(), "downloaded");
+
+    AppPlayerPrefs::SetString("list.json_AppVer.", "0.9");
+    EXPECT_EQ(FirstName(), "built in");
+    adapter.isSafeModeForLaunch = false;
+    EXPECT_EQ(FirstName(), "downloaded");
+}
+
+TEST_F(Configurations, FallBackToTheBuiltInCopyWhateverIsWrongWithTheDownloadedOne) {
+    const std::string bad[] = {"",
+                               "{",
+                               "null",
+                               R"({"AllDynamicContent": {}})",
+                               R"({"AllDynamicContent": [1]})",
+                               R"({"AllDynamicContent": [{"Version": "one"}]})",
+                               std::string(100'000, '[') + std::string(100'000, ']')};
+    for (const std::string& text : bad) {
+        Download(text);
+        errors.clear();
+        EXPECT_EQ(FirstName(), "built in") << text.substr(0, 50);
+        EXPECT_EQ(errors.at(0), "Don't panic, next exception is processed!");
+    }
+}
+
+}  // namespace

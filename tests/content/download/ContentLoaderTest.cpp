@@ -1,0 +1,188 @@
+#include "content/download/ContentLoader.h"
+
+#include <fmt/core.h>
+
+#include "app/preferences/AppPlayerPrefs.h"
+#include "content/config/ConfigReader.h"
+#include "engine/text/Localization.h"
+#include "support/AppTest.h"
+#include "support/FullDisk.h"
+#include "support/TestBundle.h"
+#include "support/TestHost.h"
+
+using namespace testing;
+using namespace Tessavo::ApplicationUtils;
+using Tessavo::BundlesSystem::ContentLoader;
+using Fault = TestHost::Fault;
+
+namespace {
+
+/// By storage provider: one answers at once, the other from its own thread.
+class Downloads : public AppTest, public WithParamInterface<const char*> {
+protected:
+    Downloads() {
+        host.Serve("assetsConfig.json", R"({"AllDynamicContent": []})");
+        ContentLoader::ContentLoadSuccessEvent.Add(this, [this](const std::string& name) { stored.push_back(name); });
+        ContentLoader::ContentLoadFailEvent.Add(this, [this](const std::string& name) { failed.push_back(name); });
+    }
+
+    void StartOnHost() {
+        Start(fmt::format(R"({{"storage": {{"provider": "{}", "url": "{}"}}}})", GetParam(), host.Url()));
+        Settle();
+    }
+
+    void Fetch(const std::string& name, int version) {
+        Get<ContentLoader>().AddToQueueForDownloads(name, version);
+        Settle();
+    }
+
+    long TimesAsked(const std::string& name) const { return std::ranges::count(host.Requests(), name); }
+
+    /// A good file of that name, different for each version.
+    static std::string Content(const std::string& name, int version) {
+        if (name.ends_with(".txt")) return fmt::format("Key,English\nGreeting,Hello {}\n", version);
+        if (name.ends_with(".json")) return fmt::format(R"({{"triggerSettings": [{{"Id": "toy{}"}}]}})", version);
+        return TestBundle("{}", {{"payload", std::string(2000, char('a' + version))}});
+    }
+
+    std::optional<std::string> StoredCopy(const std::string& name) {
+        return name.ends_with(".vidnet3d") ? data.Read("network/" + name) : Get<ConfigReader>().Load<std::string>(name);
+    }
+
+    static constexpr const char* FILES[] = {"toy.vidnet3d", "triggersDataConfig.json", "localization.txt"};
+
+    TestHost host;
+    std::vector<std::string> stored;
+    std::vector<std::string> failed;
+};
+
+INSTANTIATE_TEST_SUITE_P(, Downloads, Values("Firebase", "AWS"), [](const auto& info) { return info.param; });
+
+TEST_P(Downloads, LeaveTheOldCopyAtEveryFaultAndSucceedAtALaterTry) {
+    StartOnHost();
+    for (const std::string name : FILES) {
+        int version = 1;
+        std::string good = Content(name, version);
+        host.Serve(name, good);
+        Fetch(name, version);
+
+        const auto survives = [&](const char* fault, const std::function<void()>& fetchBadly) {
+            SCOPED_TRACE(name + ": " + fault);
+            const std::string next = Content(name, ++version);
+            host.Serve(name, next);
+            failed.clear();
+            fetchBadly();
+            EXPECT_THAT(failed, Contains(name));
+            EXPECT_EQ(StoredCopy(name), good);
+            EXPECT_TRUE(ContentLoader::IsValidAsset(name, version - 1));
+
+            host.Break(name, Fault::None);
+            host.Serve(name, good = next);
+            Fetch(name, version);
+            EXPECT_EQ(StoredCopy(name), good);
+            EXPECT_TRUE(ContentLoader::IsValidAsset(name, version));
+        };
+        const std::pair<const char*, Fault> faults[] = {{"404", Fault::NotFound},    {"500", Fault::ServerError},
+                                                        {"204", Fault::NoContent},   {"cut body", Fault::CutBody},
+                                                        {"dropped", Fault::Dropped}, {"login page", Fault::LoginPage}};
+        for (const auto& [what, fault] : faults) {
+            survives(what, [&, fault = fault] {
+                host.Break(name, fault);
+                Fetch(name, version);
+            });
+        }
+        survives("cut file served whole", [&] {
+            host.Serve(name, good.substr(0, name.ends_with(".txt") ? 8 : good.size() - 9));
+            Fetch(name, version);
+        });
+        survives("a server's own JSON", [&] {
+            host.Serve(name, R"({"error": "busy"})");
+            Fetch(name, version);
+        });
+        survives("full disk", [&] {
+            const FullDisk full;
+            Fetch(name, version);
+        });
+    }
+}
+
+TEST_P(Downloads, GiveUpOnAStalledServerAndRunOnceAtATime) {
+    StartOnHost();
+    host.Serve("toy.vidnet3d", Content("toy.vidnet3d", 1));
+    host.Break("toy.vidnet3d", Fault::Stall);
+    Get<ContentLoader>().limits.stall = std::chrono::seconds(1);
+    Get<ContentLoader>().AddToQueueForDownloads("toy.vidnet3d", 1);
+    ASSERT_TRUE(Until([&] { return TimesAsked("toy.vidnet3d") == 1; }));
+
+    host.Break("toy.vidnet3d", Fault::None);
+    ASSERT_TRUE(Until([&] {
+        if (failed.empty()) Get<ContentLoader>().AddToQueueForDownloads("toy.vidnet3d", 1);
+        Wait(0.2f);
+        return !stored.empty();
+    }));
+    Settle();
+    EXPECT_THAT(failed, ElementsAre("toy.vidnet3d"));
+    EXPECT_EQ(TimesAsked("toy.vidnet3d"), 2);
+}
+
+TEST_P(Downloads, DoNotHoldUpQuitting) {
+    StartOnHost();
+    Get<ContentLoader>().limits.stall = std::chrono::hours(1);
+    host.Break("toy.vidnet3d", Fault::Stall);
+    Get<ContentLoader>().AddToQueueForDownloads("toy.vidnet3d", 1);
+    ASSERT_TRUE(Until([&] { return TimesAsked("toy.vidnet3d") == 1; }));
+    Quit();
+    EXPECT_THAT(failed, IsEmpty());
+}
+
+TEST_P(Downloads, DropAFileAfterEightFailuresAndLaterGiveItSevenMore) {
+    StartOnHost();
+    Fetch("missing.vidnet3d", 1);
+    EXPECT_EQ(failed.size(), 8);
+    Fetch("missing.vidnet3d", 1);
+    EXPECT_EQ(failed.size(), 15);
+}
+
+TEST_P(Downloads, BringTheListedFilesUpToDateAtStartAndNothingThatCouldHarm) {
+    const auto list = [this](int version) {
+        std::string items;
+        for (const char* name : {"playerData.dat", "#TestedValue", "../up.json", "a/b.json", "", "odd #1?.txt"}) {
+            items += fmt::format(R"({{"AssetName": "{}", "Version": 7}},)", name);
+        }
+        host.Serve("assetsConfig.json",
+                   fmt::format(R"({{"AllDynamicContent": [{} {{"AssetName": "localization.txt", "Version": {}}}]}})",
+                               items, version));
+        host.Serve("localization.txt", Content("localization.txt", version));
+    };
+    host.Serve("odd #1?.txt", "odd");
+    list(1);
+    StartOnHost();
+    EXPECT_THAT(stored, UnorderedElementsAre("odd #1?.txt", "localization.txt"));
+    EXPECT_THAT(failed, IsEmpty());
+    EXPECT_FALSE(AppPlayerPrefs::HasKey("#TestedValue"));
+    EXPECT_EQ(Engine::Localization::Translate("Greeting"), "Hello 1");
+
+    stored.clear();
+    StartOnHost();
+    EXPECT_THAT(stored, IsEmpty());
+
+    list(2);
+    StartOnHost();
+    EXPECT_THAT(stored, ElementsAre("localization.txt"));
+    EXPECT_EQ(Engine::Localization::Translate("Greeting"), "Hello 2");
+}
+
+TEST_P(Downloads, TellAFilesSizeWithoutFetchingIt) {
+    StartOnHost();
+    host.Serve("toy.vidnet3d", std::string(1234, 'x'));
+    std::map<std::string, std::pair<bool, int>> sizes;
+    for (const std::string name : {"toy.vidnet3d", "missing.vidnet3d"}) {
+        Get<ContentLoader>().GetSizeOfAsset(name, {this, [&, name](bool isKnown, int size) {
+                                                       sizes[name] = {isKnown, size};
+                                                   }});
+    }
+    Settle();
+    EXPECT_THAT(sizes, ElementsAre(Pair("missing.vidnet3d", Pair(false, 0)), Pair("toy.vidnet3d", Pair(true, 1234))));
+}
+
+}  // namespace

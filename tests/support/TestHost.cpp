@@ -1,0 +1,102 @@
+#include "support/TestHost.h"
+
+#include <httplib.h>
+
+#include <filesystem>
+
+#include "engine/assets/Resources.h"
+#include "platform/storage/Files.h"
+
+struct TestHost::Server {
+    httplib::Server http;
+    std::string folder;
+    int port = 0;
+    std::jthread thread;
+
+    std::mutex mutex;
+    std::condition_variable closing;
+    bool isClosing = false;
+    std::map<std::string, std::string> files;
+    std::map<std::string, Fault> faults;
+    std::vector<std::string> requests;
+    std::vector<std::string> posts;
+
+    void Answer(const httplib::Request& request, httplib::Response& response) {
+        const std::string name = std::filesystem::path(request.path).filename();
+        std::unique_lock lock(mutex);
+        requests.push_back(name);
+        if (request.method == "POST") posts.push_back(request.body);
+        const Fault fault = faults[name];
+        if (fault == Fault::Stall) return closing.wait(lock, [this] { return isClosing; });
+        if (request.method == "POST") return;
+
+        const auto body = files.contains(name) ? files[name] : Platform::Files::Read(folder + request.path);
+        response.status = StatusOf(body ? fault : Fault::NotFound);
+        if (!body || fault == Fault::NoContent) return;
+        if (fault == Fault::LoginPage)
+            return response.set_content("<html><h1>Sign in to Wi-Fi</h1></html>", "text/html");
+        if (fault != Fault::CutBody && fault != Fault::Dropped) return response.set_content(*body, "text/plain");
+        const std::string start = body->substr(0, fault == Fault::CutBody ? body->size() / 2 : 0);
+        response.set_content_provider(body->size(), "text/plain", [start](size_t, size_t, httplib::DataSink& sink) {
+            if (!start.empty()) sink.write(start.data(), start.size());
+            return false;
+        });
+    }
+
+    static int StatusOf(Fault fault) {
+        switch (fault) {
+            case Fault::NotFound: return 404;
+            case Fault::ServerError: return 500;
+            case Fault::NoContent: return 204;
+            default: return 200;
+        }
+    }
+};
+
+TestHost::TestHost(std::string folder) : server(std::make_unique<Server>()) {
+    server->folder = folder.empty() ? "/nonexistent" : std::move(folder);
+    const auto answer = [this](const auto& request, auto& response) { server->Answer(request, response); };
+    server->http.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(32).release(); };
+    server->http.Get(".*", answer).Post(".*", answer);
+    server->port = server->http.bind_to_any_port("127.0.0.1");
+    server->thread = std::jthread([this] { server->http.listen_after_bind(); });
+    while (!server->http.is_running()) std::this_thread::yield();
+}
+
+TestHost::~TestHost() {
+    {
+        const std::scoped_lock lock(server->mutex);
+        server->isClosing = true;
+    }
+    server->closing.notify_all();
+    server->http.stop();
+    server->thread.join();
+}
+
+std::string TestHost::CloudFolder() {
+    return std::filesystem::path(Engine::Resources::DefaultFolder()).parent_path() / "cloud";
+}
+
+std::string TestHost::Url() const {
+    return "http://127.0.0.1:" + std::to_string(server->port);
+}
+
+void TestHost::Serve(const std::string& name, std::string body) {
+    const std::scoped_lock lock(server->mutex);
+    server->files[name] = std::move(body);
+}
+
+void TestHost::Break(const std::string& name, Fault fault) {
+    const std::scoped_lock lock(server->mutex);
+    server->faults[name] = fault;
+}
+
+std::vector<std::string> TestHost::Requests() const {
+    const std::scoped_lock lock(server->mutex);
+    return server->requests;
+}
+
+std::vector<std::string> TestHost::Posts() const {
+    const std::scoped_lock lock(server->mutex);
+    return server->posts;
+}
