@@ -28,7 +28,8 @@ TextStyle Headline() {
 }
 
 const Engine::Font& TextFont(Engine::FontWeight weight) {
-    return Engine::Font::Named("Quicksand", weight);
+    // The medium weight is installed as a family of its own.
+    return Engine::Font::Named(weight == Engine::FontWeight::Medium ? "Quicksand Medium" : "Quicksand", weight);
 }
 
 std::shared_ptr<Engine::Sprite> IconSprite(Icon icon) {

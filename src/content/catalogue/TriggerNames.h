@@ -49,7 +49,7 @@ struct TriggerNames {
     static constexpr const char* WHISPER = "whisper";
     static constexpr const char* WHISPER_KID = "whisper_kid";
     static constexpr const char* WHISPER_MEN = "whisper_men";
-    static constexpr const char* WHISPER_CYBER = "whisper_cyber";
+    static constexpr const char* WHISPER_CYBE = "whisper_cyber";
     static constexpr const char* WHISPER_PHRASES = "whisper_phrases";
     static constexpr const char* CAT = "cat";
     static constexpr const char* GUINEA_PIG = "guinea_pig";
@@ -111,7 +111,7 @@ struct TriggerNames {
         {"WHISPER", WHISPER},
         {"WHISPER_KID", WHISPER_KID},
         {"WHISPER_MEN", WHISPER_MEN},
-        {"WHISPER_CYBER", WHISPER_CYBER},
+        {"WHISPER_CYBE", WHISPER_CYBE},
         {"WHISPER_PHRASES", WHISPER_PHRASES},
         {"CAT", CAT},
         {"GUINEA_PIG", GUINEA_PIG},

@@ -1,0 +1,22 @@
+#include "screens/home/CreateSlimeScreenController.h"
+
+#include "app/state/GameConstants.h"
+#include "content/catalogue/DataCommutator.h"
+#include "engine/scene/Scenes.h"
+
+void CreateSlimeScreenController::Awake() {
+    createButton->onClick.Add(this, [] { Engine::Scenes::Load(GameConstants::SLIME_CREATION_SCENE); });
+}
+
+const TriggerUISettingsList& CreateSlimeScreenController::TriggersList() const {
+    return dataCommutator->GetUserTriggerScrollSlotSettings();
+}
+
+void CreateSlimeScreenController::EndCreateContent() {
+    createButton->Object().SetSiblingIndex(int(parentForTriggers->Children().size()));
+    createButton->Object().SetActive(true);
+}
+
+void CreateSlimeScreenController::RemoveFromCatalogue(const std::string& id) {
+    dataCommutator->RemoveTrigger(id);
+}

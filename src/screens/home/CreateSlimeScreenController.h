@@ -1,0 +1,17 @@
+#pragma once
+
+#include "screens/home/FavoritesScreenController.h"
+
+/// The tab of the user's own slimes, with the create button after the last of them. Removing a slot deletes its slime.
+class CreateSlimeScreenController final : public FavoritesScreenController {
+public:
+    /// A sibling of the slots.
+    Engine::Ref<Engine::Button> createButton;
+
+private:
+    void Awake() override;
+    const TriggerUISettingsList& TriggersList() const override;
+    void BeginCreateContent() override { createButton->Object().SetActive(false); }
+    void EndCreateContent() override;
+    void RemoveFromCatalogue(const std::string& id) override;
+};

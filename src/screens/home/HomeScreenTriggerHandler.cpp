@@ -1,0 +1,20 @@
+#include "screens/home/HomeScreenTriggerHandler.h"
+
+#include "app/preferences/StatisticsManager.h"
+#include "app/state/GameConstants.h"
+#include "engine/scene/Scenes.h"
+
+namespace Velmora::GUI {
+
+void HomeScreenTriggerHandler::Play(const TriggerRecord& trigger, TriggerUISettingsList list) {
+    StatisticsManager::ActiveTriggerId = trigger->id;
+    StatisticsManager::AvailableTriggerIds = std::move(list);
+    const auto hopIfSelected = [](bool isSelected) {
+        if (!isSelected) return;
+        StatisticsManager::NextSceneToLoad = GameConstants::INGAME_SCENE;
+        Engine::Scenes::Load(GameConstants::PRIVACY_POLICY_SCENE);
+    };
+    SendEvent_NewTriggerSelected(trigger, {this, hopIfSelected});
+}
+
+}  // namespace Velmora::GUI

@@ -1,0 +1,16 @@
+#include "screens/selection/WhisperPopupChecker.h"
+
+#include "app/preferences/StatisticsManager.h"
+#include "screens/selection/WhisperAlertPopup.h"
+#include "screens/windows/GUIManagerBase.h"
+
+void WhisperPopupChecker::HandleWhisperPopupShowing(Engine::Callback<bool> resultCallback) {
+    if (StatisticsManager::IsWhisperAlertPopupShowed()) return resultCallback(true);
+    ShowWhisperAlertPopup(std::move(resultCallback));
+}
+
+void WhisperPopupChecker::ShowWhisperAlertPopup(Engine::Callback<bool> resultCallback) {
+    guiManager.ShowPopup(PopupTypes::WhisperAlert);
+    auto* popup = dynamic_cast<WhisperAlertPopup*>(guiManager.ActivePopup());
+    popup ? popup->RegisterPopupCallback(std::move(resultCallback)) : resultCallback(false);
+}
