@@ -8,8 +8,9 @@
 #include "scenes/demo/ReportingScene.h"
 #include "scenes/demo/SocialScene.h"
 #include "scenes/entry/EntryScene.h"
+#include "scenes/home/HomeScene.h"
 #include "scenes/onboarding/OnBoardingScene.h"
-#include "scenes/toys/BareToyScene.h"
+#include "scenes/play/PlayScene.h"
 
 namespace Velmora {
 
@@ -19,7 +20,8 @@ void RegisterScenes() {
     Engine::Scenes::Register(GameConstants::ONBOARDING_SCENE, BuildOnBoardingScene);
     Engine::Scenes::Register(GameConstants::ONBOARDING_SCENE_UPDATE, BuildOnBoardingUpdateScene);
     Engine::Scenes::Register(GameConstants::SLIME_CREATION_SCENE, BuildCreationScene);
-    Engine::Scenes::Register(GameConstants::INGAME_SCENE, BuildBareToyScene);
+    Engine::Scenes::Register(GameConstants::MAIN_SCENE, BuildHomeScene);
+    Engine::Scenes::Register(GameConstants::INGAME_SCENE, BuildPlayScene);
 
     // Demonstrations, opened with --dev --scene.
     Engine::Scenes::Register("Kit", BuildKitScene);

@@ -1,40 +1,104 @@
+#include <algorithm>
+
+#include "app/preferences/StatisticsManager.h"
 #include "app/state/GameConstants.h"
+#include "content/bundles/BundlesManager.h"
 #include "content/bundles/FmodBundles.h"
+#include "content/catalogue/DataCommutator.h"
+#include "content/config/ConfigReader.h"
+#include "content/download/ContentLoader.h"
+#include "content/profile/PlayerProfileController.h"
 #include "drive/Driver.h"
-#include "engine/assets/Resources.h"
-#include "engine/core/Application.h"
 #include "engine/render/SceneFade.h"
 #include "engine/scene/Scenes.h"
-#include "play/host/TriggerLoader.h"
+#include "engine/ui/CanvasGroup.h"
+#include "scenes/ads/PromoTemplates.h"
+#include "screens/selection/SelectTriggerController.h"
+#include "screens/windows/GUIManagerBase.h"
+#include "services/analytics/AnalyticsTable.h"
 
 using namespace Engine;
+using namespace Tessavo::BundlesSystem;
 
 namespace {
 
-std::shared_ptr<TriggerSettings> FindSettings(const std::string& id) {
-    for (const std::string& shelf :
-         {std::string("/Bundles/"), fmt::format("/../cloud/ANDROID/{}/", Application::Version())}) {
-        if (auto bundle = Bundle::Open(Resources::Folder() + shelf + id + ".vidnet3d")) {
-            return (*bundle)->Load<TriggerSettings>(id);
-        }
+Container& Services() {
+    return Scenes::ActiveRoot().Context();
+}
+
+bool IsInPlayScene() {
+    return Scenes::ActiveName() == GameConstants::INGAME_SCENE && !Scenes::IsChanging();
+}
+
+/// The play screen is up, with nothing over it.
+bool IsReadyToPlay() {
+    if (!IsInPlayScene()) return false;
+    const auto& windows = Services().Get<GUIManagerBase>();
+    const BaseGUIScreen* screen = windows.ActiveScreen();
+    if (!screen || screen->ScreenType() != ScreenTypes::TriggersInGame || !screen->ParentCanvasGroup().blocksRaycasts)
+        return false;
+    const auto isUp = [](const auto& popup) { return popup->ActiveSelf(); };
+    return std::ranges::none_of(windows.popupsParent->Children(), isUp) && !SceneFade::IsShowing();
+}
+
+/// The bundles that a trigger needs, which are none for a user-made slime.
+std::vector<std::string> BundlesOf(const std::string& id) {
+    using namespace Velmora::Scripts::PlayerProfile;
+    const auto& slimes = Services().Get<PlayerProfileController>().GetCreativeTriggersList();
+    if (std::ranges::count(slimes, id, &TriggerContainer::Id) > 0) return {};
+
+    auto& configs = Services().Get<Tessavo::ApplicationUtils::ConfigReader>();
+    const auto catalogue =
+        configs.LoadConfigWithCheckDownloadedOrLoadLocal<TriggersDataConfig>(TriggersDataConfig::FILE_NAME);
+    for (const TriggerSettingsDTO& record : catalogue.value_or(TriggersDataConfig()).triggerSettings) {
+        if (record.Id != id) continue;
+        std::vector<std::string> bundles;
+        if (record.StorageType != StorageType::Embeded) bundles.push_back(id);
+        if (!record.BankName.empty()) bundles.push_back(record.BankName);
+        return bundles;
     }
-    return Resources::Load<TriggerSettings>(id);
+    throw CommandError("there is no trigger " + id);
+}
+
+void Download(Driver& driver, const std::string& bundle) {
+    auto& bundles = Services().Get<BundlesManager>();
+    if (bundles.IsBundleExistAndValid(bundle)) return;
+    Services().Get<ContentLoader>().AddToQueueForDownloads(bundle + BundlesManager::BundleExtension,
+                                                           bundles.GetBundleVersionInConfig(bundle));
+    driver.Until([&] { return bundles.IsBundleExistAndValid(bundle); }, "the download of " + bundle);
+}
+
+void Open(Driver& driver, const std::string& id) {
+    if (IsReadyToPlay()) {
+        const TriggerRecord trigger = Services().Get<DataCommutator>().GetTriggerUISettingsWithId(id);
+        return Services().Get<SelectTriggerController>().TriggerClickProcessed(trigger, {});
+    }
+    StatisticsManager::ActiveTriggerId = id;
+    StatisticsManager::AvailableTriggerIds.clear();
+    // The entry scene may ask for a scene of its own in the same frame.
+    do {
+        Scenes::Load(GameConstants::INGAME_SCENE);
+        driver.Frames();
+    } while (!IsInPlayScene());
+}
+
+bool HasItsSound(const std::string& id) {
+    const std::string& bank = Services().Get<DataCommutator>().GetTriggerUISettingsWithId(id)->bankName;
+    auto& banks = Services().Get<FmodBundles>();
+    return bank.empty() || !banks.IsBankBundleExist(bank) || banks.IsBankReadyForUse(bank);
 }
 
 const Driver::Command play("play", [](Driver& driver, Arguments& arguments, Json&) {
-    const std::string id = arguments.Word();
-    const auto settings = FindSettings(id);
-    if (!settings) throw CommandError("there is no trigger " + id);
-    if (Scenes::ActiveName() != GameConstants::INGAME_SCENE) Scenes::Load(GameConstants::INGAME_SCENE);
-    driver.Until([] { return Scenes::ActiveName() == GameConstants::INGAME_SCENE; }, "the play scene");
-    Container& services = Scenes::ActiveRoot().Context();
-    services.Get<TriggerLoader>().SetNewTrigger(*settings, false);
-    auto& banks = services.Get<FmodBundles>();
-    const std::string& bank = settings->soundBank;
+    const std::string id = arguments.Rest();
+    for (const std::string& bundle : BundlesOf(id)) Download(driver, bundle);
+    StatisticsManager::SetIsWhisperAlertPopupShowed(true);
+    StatisticsManager::SetIsRateAppDialogShowed(true);
+
+    Open(driver, id);
+    Scenes::ActiveRoot().GetInChildren<PromoPopup>()->SetEnabled(false);
+    const auto shown = AnalyticsTable::StringParam("last_activated_trigger_id");
     driver.Frames();
-    driver.Until(
-        [&] { return (!banks.IsBankBundleExist(bank) || banks.IsBankReadyForUse(bank)) && !SceneFade::IsShowing(); },
-        id);
+    driver.Until([&] { return shown->Value == id && IsReadyToPlay() && HasItsSound(id); }, id);
 });
 
 }  // namespace

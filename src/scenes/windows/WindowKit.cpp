@@ -11,8 +11,6 @@ namespace Velmora {
 namespace {
 
 constexpr float SWITCH_ROW_HEIGHT = 224;
-constexpr float ROW_PADDING = 40;
-constexpr float ROW_SPACING = 36;
 constexpr float CAPTION_GAP = 10;
 
 }  // namespace
@@ -48,13 +46,13 @@ void SetUpSwitchRow(SliderSwitch& control, Icon icon, std::string titleTerm, std
 
 ShareButton& AsShareButton(Node<Button> button) {
     Image& glyph = GlyphOf(button);
-    auto networkGlyph = Glyph(button, "NetworkGlyph", Icon::People, glyph.GetColor()).Size(glyph.GetRect().Size().x);
-    networkGlyph.Hidden().Object().SetSiblingIndex(glyph.Object().SiblingIndex());
+    auto sheetGlyph = Glyph(button, "SheetGlyph", Icon::Open, glyph.GetColor()).Size(glyph.GetRect().Size().x);
+    sheetGlyph.Hidden().Object().SetSiblingIndex(glyph.Object().SiblingIndex());
 
     auto& share = button.Add<ShareButton>();
     share.button = button;
-    share.nativeSharingLogo = glyph;
-    share.fbSharingLogo = networkGlyph;
+    share.nativeSharingLogo = sheetGlyph;
+    share.fbSharingLogo = glyph;
     return share;
 }
 

@@ -10,6 +10,10 @@ class ShareButton;
 /// The scaffolds that a scene's windows are built on.
 namespace Velmora {
 
+/// At the ends of a card's row, and between the things in it.
+inline constexpr float ROW_PADDING = 40;
+inline constexpr float ROW_SPACING = 36;
+
 /// Adds the parents of the windows to a canvas. Call it after adding whatever lies under them.
 void SetUpWindows(GUIManagerBase& manager, Theme::Node<Engine::Canvas> canvas);
 

@@ -1,0 +1,111 @@
+#include "scenes/play/LibraryTemplate.h"
+
+#include "scenes/slots/SlotTemplates.h"
+#include "scenes/windows/WindowKit.h"
+#include "screens/library/ColumnSpotlight.h"
+#include "screens/library/TriggerLibraryCategoriesBar.h"
+#include "screens/library/TriggersLibraryController.h"
+#include "screens/library/TriggersLibraryScreen.h"
+#include "screens/library/TriggersLibraryScrollController.h"
+#include "screens/library/TriggersLibraryScrollSlot.h"
+#include "services/analytics/AnalyticsTable.h"
+
+using namespace Engine;
+using namespace Theme;
+using namespace RecyclingScroll;
+
+namespace Velmora {
+namespace {
+
+constexpr float SHEET_TOP = 232;
+/// From the top of the sheet.
+constexpr float HEADER_ROW_TOP = 64;
+constexpr float CATEGORIES_TOP = 224;
+constexpr float COLUMNS_TOP = 400;
+
+constexpr float CATEGORIES_HEIGHT = 128;
+constexpr float CATEGORIES_PADDING = 8;
+constexpr Vec2 COLUMN_SIZE{464, 7 * LIBRARY_ROW_HEIGHT + 2 * GUTTER};
+
+CategoryBarButton& CategoryButtonTemplate(SceneObject& parent) {
+    auto button = TapArea(parent, "Category").FillHeight().Grow();
+    auto& category = button.Add<CategoryBarButton>();
+    category.button = button;
+    category.selectionMark = Shape(button, "SelectionMark", INK).Fill().Round();
+    category.label = Label(button, "Label", IsNarrow() ? TAB_LABEL : NAME)
+                         .Fill(CATEGORIES_PADDING)
+                         .Centered()
+                         .ShrinkTo(TAB_LABEL.size);
+    category.defaultColor = MUTED;
+    category.selectedColor = WHITE;
+    category.buttonClickCategoryEvent = AnalyticsTable::Event("library_button_click");
+    category.categoryClickEvent = AnalyticsTable::Event("library_category_click");
+    category.categoryNameParam = AnalyticsTable::StringParam("category_name");
+    return category;
+}
+
+TriggersLibraryUISlotHandler& ColumnTemplate(SceneObject& parent) {
+    auto card = Column(parent, "Column").FillWidth().Top().Padding(0, GUTTER).On(CARD);
+    card.Add<ColumnSpotlight>().card = card;
+    auto& column = card.Add<TriggersLibraryUISlotHandler>();
+    column.slotTemplate = LibrarySlotTemplate;
+    return column;
+}
+
+RecyclingScrollItem& CellTemplate(SceneObject& parent) {
+    auto& cell = Box(parent, "Cell").Size(COLUMN_SIZE.x, COLUMN_SIZE.y).Blocking().Add<TriggersLibraryScrollSlot>();
+    cell.columnTemplate = ColumnTemplate;
+    return cell;
+}
+
+TriggerLibraryCategoriesBar& AddCategoriesBar(SceneObject& sheet) {
+    auto row = Row(sheet, "Categories").Size(ContentWidth(), CATEGORIES_HEIGHT).Top(CATEGORIES_TOP);
+    auto& bar = row.Padding(CATEGORIES_PADDING).On(TINT_PILL).Add<TriggerLibraryCategoriesBar>();
+    bar.buttonsRoot = row;
+    bar.buttonTemplate = CategoryButtonTemplate;
+    bar.infos = {{"MySlimes/title", TriggerCategory::User},
+                 {"Library/slimes", TriggerCategory::Slime},
+                 {"Library/toys", TriggerCategory::Trigger},
+                 {"Library/decorated", TriggerCategory::Decorated}};
+    return bar;
+}
+
+TriggersLibraryScrollController& AddColumns(SceneObject& sheet) {
+    auto& scroll = Box(sheet, "Columns").Add<RecyclingScrollRect>();
+    SetUpScrollView(scroll, HORIZONTAL);
+    Node(scroll).Height(COLUMN_SIZE.y).Top(COLUMNS_TOP);
+    ContentOf(scroll).Add<RecyclingScrollLayoutGroup>().SetSpacing(GUTTER);
+    scroll.SetItemSize(COLUMN_SIZE);
+    scroll.SetItemSource(CellTemplate);
+
+    auto& columns = scroll.Object().Add<TriggersLibraryScrollController>();
+    columns.scrollRect = scroll;
+    return columns;
+}
+
+}  // namespace
+
+BaseGUIScreen& LibraryTemplate(SceneObject& parent) {
+    auto screen = ScreenWindow<TriggersLibraryScreen>(parent, "TriggersLibraryScreen", ScreenTypes::TriggersLibrary);
+    ReportWindow(*screen, "library");
+    screen->startComponentAlpha = 1;
+    screen->showAnimationType = Ease::OutQuint;
+    screen->hideAnimationType = Ease::OutCubic;
+    screen->backdrop = Scrim(screen).Add<CanvasGroup>();
+
+    auto root = Box(screen, "LibraryRoot").Fill();
+    screen->screenRoot = root;
+    auto sheet = Sheet(root, "Sheet", Canvas::HEIGHT - SHEET_TOP);
+    auto header = Row(sheet, "Header").FillWidth(MARGIN).Top(HEADER_ROW_TOP).Spacing(TILE_GAP);
+    Label(header, "Title", HEADLINE, "Library/title").Grow();
+    screen->createSlimeButton = TextButton(header, "CreateButton", "Common/create", ACCENT_BUTTON, Icon::Add);
+    screen->closeButton = IconButton(header, "CloseButton", Icon::Close, TINT_BUTTON);
+
+    auto& library = sheet.Add<TriggersLibraryController>();
+    library.categoriesBar = AddCategoriesBar(sheet);
+    library.scrollController = screen->scrollController = AddColumns(sheet);
+    library.lastActivatedTriggerId = AnalyticsTable::StringParam("last_activated_trigger_id");
+    return *screen;
+}
+
+}  // namespace Velmora

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "screens/windows/BaseGUIControl.h"
+
+namespace Velmora {
+
+BaseGUIScreen& LibraryTemplate(Engine::SceneObject& parent);
+
+}  // namespace Velmora

@@ -1,0 +1,48 @@
+#include "scenes/slots/GateContext.h"
+
+#include "content/catalogue/TriggerNames.h"
+#include "installers/SelectTriggerControllerInstaller.h"
+#include "scenes/ads/AdTemplates.h"
+#include "scenes/toys/HostTemplates.h"
+#include "scenes/toys/ToyContext.h"
+#include "scenes/windows/PopupTemplates.h"
+#include "scenes/windows/WindowKit.h"
+#include "screens/selection/TriggerPreviewController.h"
+#include "screens/selection/WhisperAlertPopup.h"
+
+using namespace Engine;
+using namespace Theme;
+
+namespace Velmora {
+namespace {
+
+BaseGUIPopup& WhisperAlertPopupTemplate(SceneObject& parent) {
+    auto popup = PopupWindow<WhisperAlertPopup>(parent, "WhisperAlertPopup", PopupTypes::WhisperAlert);
+    ReportWindow(*popup, "whisper_alert");
+    auto card = Dialog(popup);
+    DialogHead(card, Icon::Headphones, "WhisperAlert/title", "WhisperAlert/message");
+    popup->okButton = DialogButton(card, "OkButton", "WhisperAlert/ok");
+    popup->cancelButton = TextButton(card, "CancelButton", "Common/not_now", SECONDARY_BUTTON);
+    return *popup;
+}
+
+}  // namespace
+
+void InstallGate(GUIManagerBase& guiManager, Container& container) {
+    InstallToys(container);
+    InGameAds().InstallBindings(container);
+    SelectTriggerControllerInstaller{{.whisperPopupCheckerSettings = {Settings::TriggerNames::WHISPER}}}
+        .InstallBindings(container);
+
+    auto& popups = guiManager.popupTemplates;
+    popups.insert(popups.end(), {WhisperAlertPopupTemplate, GalleryAccessPopupTemplate, BundleDownloadPopupTemplate});
+}
+
+TriggerPreviewController& TriggerPreviewTemplate(SceneObject& parent) {
+    SceneObject& preview = parent.CreateChild("TriggerPreview");
+    preview.SetActive(false);
+    AddPreviewHost(preview);
+    return preview.Add<TriggerPreviewController>();
+}
+
+}  // namespace Velmora
