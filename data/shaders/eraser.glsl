@@ -14,6 +14,8 @@ uniform sampler2D _MainTex;
 in vec2 vUv;
 
 void main() {
-    fragColor = vec4(texture(_MainTex, vUv).a);
+    // Stamps pile up a hundred deep along a stroke, so only a very faint fringe leaves the edge soft.
+    float pressure = texture(_MainTex, vUv).a;
+    fragColor = vec4(pressure * pressure * pressure);
 }
 #endif

@@ -67,12 +67,14 @@ vec4 OverBackdrop(vec3 body, float highlight, vec3 backdrop, float opacity) {
 #endif
 
 #ifdef FRAGMENT
-const float DENT_SHADE = 0.13;
+const float DENT_SHADE = 0.2;
+// A finger's dent must stand out from the folds that are always there.
+const float DENT_RELIEF = 1.25;
 
 void main() {
     vec4 colour = texture(_MainTex, vUv.xy);
     vec3 detail = texture(_DetailTex, vUv.zw).rgb;
-    vec2 tilt = vSurface.xy + detail.xy * 2.0 - 1.0;
+    vec2 tilt = vSurface.xy * DENT_RELIEF + detail.xy * 2.0 - 1.0;
     vec3 probe = texture(_ProbeTex, tilt * 0.5 + 0.5).rgb;
     float openness = detail.z / (1.0 + DENT_SHADE * max(vSurface.z, 0.0));
 

@@ -11,7 +11,7 @@ constexpr vec2 STIR_REACH{4.5f, 8};
 constexpr int STEPS_PER_DRAG = 5;
 
 Pattern::Value Pillow(const Cell& cell, float steepness) {
-    return {0.5f * std::tanh(steepness * max(cell.roundEdge, 0.0f)), cell.tone};
+    return {0.5f * std::tanh(steepness * max(mix(cell.roundEdge, cell.edge, 0.45f), 0.0f)), cell.tone};
 }
 
 }  // namespace
