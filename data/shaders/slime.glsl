@@ -58,11 +58,12 @@ float Highlight(float openness, vec3 probe) {
 }
 
 // The premultiplied pixel of a slime that lies over a backdrop of a known colour. Over the bare backdrop it comes out
-// exactly as an opaque slime would, however clear it is, and whatever hangs in between takes on its light and shade.
+// very nearly as an opaque slime would, however clear it is, and whatever hangs in between takes on its light and shade.
 vec4 OverBackdrop(vec3 body, float highlight, vec3 backdrop, float opacity) {
-    vec3 room = max(body, 0.0f) / max(backdrop, 0.01f);
-    float through = (1.0f - opacity) * min(min(room.x, room.y), min(room.z, 1.0f));
-    return mix(vec4(body - backdrop * through, 1.0f - through), vec4(1.0f), highlight);
+    vec3 lit = clamp(body / max(backdrop, 0.01f), 0.0f, 1.0f);
+    float light = mix(min(min(lit.x, lit.y), lit.z), max(max(lit.x, lit.y), lit.z), 0.4f);
+    float through = (1.0f - opacity * sqrt(opacity)) * light;
+    return mix(vec4(max(body - backdrop * through, 0.0f), 1.0f - through), vec4(1.0f), highlight);
 }
 #endif
 

@@ -23,13 +23,14 @@ double DecodingMs(const std::filesystem::path& bundle, const std::string& object
 const Bench::Case decoding("decoding", [] {
     const auto app = Bench::StartApp();
     const std::filesystem::path folder = Resources::Folder() + "/Bundles";
-    double slowest = 0;
+    std::vector<double> times;
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         for (const std::string& toy : (*Bundle::Open(file.path()))->Names(TriggerSettings::TYPE)) {
-            slowest = std::max(slowest, DecodingMs<TriggerSettings>(file.path(), toy));
+            times.push_back(DecodingMs<TriggerSettings>(file.path(), toy));
         }
     }
-    Bench::AtMost("decoding the slowest toy's bundle", slowest, 60, "ms");
+    
+Bench::AtMost("decoding the slowest shipped toy", std::ranges::max(times), 60, "ms");
     Bench::AtMost("decoding every icon", DecodingMs<SpriteAtlas>(folder / "icons.vidnet3d", "trigger_icons"), 150, "ms");
 });
 
