@@ -29,9 +29,10 @@ const Bench::Case decoding("decoding", [] {
             times.push_back(DecodingMs<TriggerSettings>(file.path(), toy));
         }
     }
-    
-Bench::AtMost("decoding the slowest shipped toy", std::ranges::max(times), 60, "ms");
-    Bench::AtMost("decoding every icon", DecodingMs<SpriteAtlas>(folder / "icons.vidnet3d", "trigger_icons"), 150, "ms");
+
+    Bench::AtMost("decoding the slowest shipped toy", std::ranges::max(times), 60, "ms");
+    Bench::AtMost("decoding every icon", DecodingMs<SpriteAtlas>(folder / "icons.vidnet3d", "trigger_icons"), 150,
+                  "ms");
 });
 
 }  // namespace

@@ -114,8 +114,9 @@ Result<Bitmap> Bitmap::Decode(std::string_view file) {
     if (const auto size = Measure(file); !size) return Failure{size.Error()};
     StartCodecs();
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_TRUE), SDL_FreeSurface);
-    if (surface && surface->format->format == SDL_PIXELFORMAT_INDEX8 && !SDL_HasColorKey(surface.get())) return FromPalette(*surface);
-const bool isPlain = surface && !surface->format->palette && !SDL_HasColorKey(surface.get());
+    if (surface && surface->format->format == SDL_PIXELFORMAT_INDEX8 && !SDL_HasColorKey(surface.get()))
+        return FromPalette(*surface);
+    const bool isPlain = surface && !surface->format->palette && !SDL_HasColorKey(surface.get());
     if (surface && !isPlain) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return Failure{SDL_GetError()};
 
