@@ -13,10 +13,19 @@ out vec3 vSurface;
 
 const float REST_HEIGHT = 0.5;
 const float MESH_UV_SPAN = 0.5;
+const vec2 MESH_SIZE = vec2(15.0, 20.0);
+
+// Seen from straight above, a dent moves nothing. So its walls draw the pattern in toward the finger, as a skin would,
+// and both the stretch and the slope are played up.
+const float PINCH = 1.5;
+const float EXTRA_STRETCH = 0.75;
+const float SLOPE_GAIN = 1.8;
 
 void main() {
-    vUv = vec4(aUv * _MainTex_ST.xy + _MainTex_ST.zw, aUv / MESH_UV_SPAN);
-    vSurface = vec3(aNormal.xz, REST_HEIGHT - aPosition.y);
+    vec2 rest = aUv / MESH_UV_SPAN * MESH_SIZE;
+    vec2 place = (rest - aNormal.xz * PINCH - (aPosition.xz - rest) * EXTRA_STRETCH) / MESH_SIZE;
+    vUv = vec4(place * MESH_UV_SPAN * _MainTex_ST.xy + _MainTex_ST.zw, place);
+    vSurface = vec3(aNormal.xz * SLOPE_GAIN, REST_HEIGHT - aPosition.y);
     gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
 }
 #endif
@@ -69,13 +78,11 @@ vec4 OverBackdrop(vec3 body, float highlight, vec3 backdrop, float opacity) {
 
 #ifdef FRAGMENT
 const float DENT_SHADE = 0.2;
-// A finger's dent must stand out from the folds that are always there.
-const float DENT_RELIEF = 1.25;
 
 void main() {
     vec4 colour = texture(_MainTex, vUv.xy);
     vec3 detail = texture(_DetailTex, vUv.zw).rgb;
-    vec2 tilt = vSurface.xy * DENT_RELIEF + detail.xy * 2.0 - 1.0;
+    vec2 tilt = vSurface.xy + detail.xy * 2.0 - 1.0;
     vec3 probe = texture(_ProbeTex, tilt * 0.5 + 0.5).rgb;
     float openness = detail.z / (1.0 + DENT_SHADE * max(vSurface.z, 0.0));
 
