@@ -48,6 +48,7 @@ void InputField::OnDeselect() {
     if (!std::exchange(focused, false)) return;
     Input::SetTextInputEnabled(false);
     caret->SetEnabled(false);
+    MoveCaret(0);
     onDeselect.Raise(value);
 }
 
@@ -113,7 +114,7 @@ void InputField::MoveCaret(size_t index) {
     const float room = std::max(0.0f, text.Size().x - caret->GetRect().Size().x);
     const float along = x - text.LocalRect().min.x;
     const float overflow = std::max(0.0f, textComponent->GetLayout().size.x - room);
-    const float shift = std::clamp(text.AnchoredPosition().x, -along, room - along);
+    const float shift = focused ? std::clamp(text.AnchoredPosition().x, -along, room - along) : 0;
     text.SetAnchoredPosition({std::clamp(shift, -overflow, 0.0f), text.AnchoredPosition().y});
 }
 
