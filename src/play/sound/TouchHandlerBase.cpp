@@ -29,7 +29,8 @@ void TouchHandlerBase::InitWithTriggerSettings(const TriggerSettings& settings) 
     ClearAutoPlay();
     soundBankName = settings.soundBank;
     // An unknown bank gets the default sounds, so it is the default bank that must be loaded.
-    if (!soundBankName.empty()) soundsLibrary->ValidationBank(soundBankName);
+    const bool isMeantToSound = !soundBankName.empty() || settings.triggerType == TriggerType::User3DTrigger;
+    if (isMeantToSound) soundsLibrary->ValidationBank(soundBankName);
     touchAudioEventInfos = soundsLibrary->GetAudioEventInfosByBankName(soundBankName);
     vibrationType = settings.vibrationType;
     musicSettings = settings.musicSettings;
