@@ -103,7 +103,7 @@ void StepsController::Finish() {
     analytics.countCreatedSlimesInSessionParam->Value = StatisticsManager::CountCreatedSlimesInSession;
     analytics.countCreatedSlimesAllParam->Value = StatisticsManager::CountCreatedSlimesAll();
     analytics.slimeCreationEnd->SendEvent();
-    popupExitWindow->SetActive(false);
+    controls->SetActive(false);
     shareController->StartSharing(ShareInGameTarget::SlimeCreation, {this, &StepsController::Leave});
 }
 

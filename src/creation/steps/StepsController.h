@@ -33,6 +33,7 @@ public:
     std::vector<CreationState> stepsOrderList;
     Engine::Ref<Engine::Button> nextToButton, clearButton, exitButton, applyExitButton, cancelExitButton;
     Engine::Ref<Engine::SceneObject> tabsContainer, popupExitWindow;
+    Engine::Ref<Engine::SceneObject> controls;  ///< All of the above, which make way for the share screen.
     Engine::Ref<Engine::Text> headerText;
     Analytics analytics;
 

@@ -136,6 +136,7 @@ void AddSteps(SceneObject& canvas) {
     steps.analytics = StepAnalytics();
 
     auto screen = Box(canvas, "Creation").Fill();
+    steps.controls = screen;
     PlaySurface(screen);
     steps.ringAnimationController = DropRing(screen);
     steps.StepAppliedEvent.Add(&steps, [&ring = steps.ringAnimationController->Object()](CreationState state) {

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "support/Phone.h"
+
+using Engine::Vec2;
+using Engine::Vec3;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* PROFILE = "data/network/playerData.dat";
+
+/// What a finger in the middle of the slime is shown and gets back.
+struct Impression {
+    Vec3 colour{0};
+    float dent = 0;
+    float brightness = 0;  ///< Of the sound: how much of it is in its quick changes.
+};
+
+class CreationJourneyTest : public testing::Test {
+protected:
+    /// In development mode, where the profile is plain text.
+    Drive& StartAtMySlimes() {
+        Drive& app = phone.Start({"--dev"});
+        app.DoAll({"until scene MainScene", "tap MySlimesTab"});
+        return app;
+    }
+
+    json SavedSlimes() const { return json::parse(phone.folder.Read(PROFILE))["CreativeTriggersList"]; }
+
+    Impression Try(Drive& app) const {
+        Impression impression;
+        app.Do("wait 3");
+        const Engine::Bitmap shot = app.Shot();
+        for (int y = 150; y < 550; ++y) {
+            for (int x = 0; x < shot.width; ++x) impression.colour += Vec3(shot.At(x, y)) / float(400 * shot.width);
+        }
+
+        app.DoAll({"down 1 270 480", "wait 2"});
+        const json slime = app.Do("slime");
+        for (const json& vertex : slime["vertices"]) impression.dent = std::max(impression.dent, 0.5f - float(vertex[1]));
+        const std::string record = "sound " + (phone.folder / "sound.wav").string();
+        app.DoAll({"up 1", "wait 1", record});
+        for (int stroke = 0; stroke < 4; ++stroke) app.Swipe({270, 420}, {270, 800}, 60);
+        app.Do(record);
+        impression.brightness = Brightness(phone.folder.Read("sound.wav"));
+        return impression;
+    }
+
+    static float Brightness(const std::string& wave) {
+        constexpr size_t HEADER = 44, FRAME = 4;
+        const auto left = [&](size_t at) { return float(int16_t(uint8_t(wave[at]) | wave[at + 1] << 8)); };
+        float level = 0, change = 0;
+        for (size_t at = HEADER + FRAME; at < wave.size(); at += FRAME) {
+            level += std::abs(left(at));
+            change += std::abs(left(at) - left(at - FRAME));
+        }
+        return change / level;
+    }
+
+    Phone phone;
+};
+
+TEST_F(CreationJourneyTest, ASlimeMadeWithEveryStepIsKeptPlaysLikeItsPreviewAndCanBeDeleted) {
+    Drive& maker = StartAtMySlimes();
+    maker.DoAll({"tap CreateButton", "until scene SlimeCreation", "until shown NextButton"});
+    const Impression plain = Try(maker);
+    maker.DoAll({"tap butter_material", "tap NextButton", "drag firm_settings_sc DropRing", "drag light_settings_sc DropRing",
+                 "tap NextButton", "drag ocean_color_sc DropRing", "tap NextButton", "drag stars_decor_sc DropRing",
+                 "drag gems_decor_sc DropRing", "tap NextButton", "tap VibrationSlider", "tap NextButton",
+                 "tap SoundButton", "tap foil_sound", "tap NextButton", "tap NameField", "type Tide {Pool}"});
+    const Impression preview = Try(maker);
+    maker.DoAll({"tap NextButton", "tap ShareCloseButton", "until scene MainScene"});
+    EXPECT_EQ(maker.Errors(), 0);
+    EXPECT_GT(glm::distance(preview.colour, plain.colour), 100);
+    EXPECT_LT(preview.dent, plain.dent * 0.8f);
+    EXPECT_GT(preview.brightness, plain.brightness * 1.5f);
+
+    Drive& app = StartAtMySlimes();
+    const std::string id = SavedSlimes().at(0)["Id"];
+    app.Do("until shown " + id);
+    EXPECT_TRUE(app.ShowsText("Tide {Pool}"));
+    app.DoAll({"tap " + id, "until scene InGame", "until shown LibraryButton", "until gone InGameSplash"});
+    const Impression played = Try(app);
+    EXPECT_LT(glm::distance(played.colour, preview.colour), 10);
+    EXPECT_NEAR(played.dent, preview.dent, preview.dent * 0.15f);
+    EXPECT_NEAR(played.brightness, preview.brightness, preview.brightness * 0.2f);
+
+    app.DoAll({"tap LibraryButton", "until shown TriggersLibraryScreen/" + id, "tap CloseButton", "tap BackButton",
+               "until scene MainScene", "tap MySlimesTab", "tap EditButton", "tap " + id + "/RemoveButton",
+               "until gone " + id});
+    EXPECT_THAT(SavedSlimes(), testing::IsEmpty());
+    EXPECT_EQ(app.Errors(), 0);
+}
+
+TEST_F(CreationJourneyTest, MadeFromPlayItIsTheToyThatPlayReturnsTo) {
+    Drive& app = phone.Start();
+    app.DoAll({"until scene MainScene", "tap pink_slime", "until scene InGame", "tap CreateButton",
+               "until scene SlimeCreation", "tap NextButton", "tap SoundTab", "tap NextButton"});
+    EXPECT_GE(app.Place("Text").min.x, app.Place("Window").min.x) << "the default name is in sight";
+    app.DoAll({"tap NextButton", "tap ShareCloseButton", "until scene InGame", "until shown TriggerName", "wait 1"});
+    EXPECT_EQ(app.Text("TriggerName"), "Slime #1");
+}
+
+TEST_F(CreationJourneyTest, DamagedSlimesStillListPlayAndCanBeDeleted) {
+    phone.folder.Write(PROFILE, R"({"CreativeTriggersList": [
+        {"Id": "bare"},
+        {"Id": "unknown", "BuilderVersion": 2, "Material": "lava", "DecorationIDs": ["skulls"], "BankName": "thunder"},
+        {"Id": "wild", "BuilderVersion": 2, "Color": {"r": 1e30, "g": -4, "b": 0.5, "a": 9}, "Intensive": -1e39,
+         "Vibration": 99999, "TriggerSettings": {"force": 1e38, "springForce": -5, "damping": 1e9, "lerpDist": 0,
+         "disturbancePointsNumber": 2000000000, "xSize": -1, "uniformScale": 0, "isShapeMemorySupported": true}}]})");
+    Drive& app = StartAtMySlimes();
+    for (const std::string id : {"bare", "unknown", "wild"}) {
+        app.DoAll({"tap " + id, "until scene InGame", "until shown BackButton", "until gone InGameSplash"});
+        const Impression impression = Try(app);
+        EXPECT_GT(glm::length(impression.colour), 100) << id;
+        EXPECT_GT(impression.dent, 0) << id;
+        EXPECT_GT(impression.brightness, 0) << id;
+        app.DoAll({"tap BackButton", "until scene MainScene", "tap MySlimesTab", "tap EditButton",
+                   "tap " + id + "/RemoveButton", "until gone " + id});
+        if (id != "wild") app.Do("tap EditButton");
+    }
+    EXPECT_THAT(SavedSlimes(), testing::IsEmpty());
+}
+
+}  // namespace
