@@ -17,6 +17,13 @@ struct ContainerForSettings {
     float value = 0;
 };
 
+/// A sound described by its events and not by its bank.
+struct ContainerForSounds {
+    std::string soundName;
+    std::vector<TouchAudioEventInfo> audioInfos;
+    std::string localizationKey;
+};
+
 /// The slime being made. Every choice goes both to the live preview and to the record that is saved at the end.
 class SlimeCreationController {
 public:

@@ -17,19 +17,19 @@ void BubbleAudioHandler::PlayGapSound(const TouchInfo* touch) const {
 
 void Bubble::Init(TapticEngine& haptics) {
     tapticEngine = haptics;
-    SetBubbleState(BubbleState::Inflated);
+    ReturnToInflated();
 }
 
 void Bubble::ReactForTouch(TouchInfo& touch) {
     if (bubbleState == BubbleState::Deflated) return;
     currentActingTouch = touch;
     isTouchOverBubble = true;
-    SetBubbleState(BubbleState::Transition);
+    PrepareToGap();
 }
 
 void Bubble::Update() {
     if (bubbleState == BubbleState::Transition && !std::exchange(isTouchOverBubble, false)) {
-        SetBubbleState(BubbleState::Inflated);
+        ReturnToInflated();
     }
 }
 
@@ -58,7 +58,7 @@ void Bubble::Swell() {
 
 Routine Bubble::PopIfStillPressed() {
     co_await Seconds(Random::Range(0.0f, timeToGapWithoutForce));
-    if (bubbleState == BubbleState::Transition) SetBubbleState(BubbleState::Deflated);
+    if (bubbleState == BubbleState::Transition) Gap();
 }
 
 void Bubble::Pop() {

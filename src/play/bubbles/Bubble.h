@@ -45,6 +45,9 @@ public:
 
     BubbleState GetBubbleState() const { return bubbleState; }
     void SetBubbleState(BubbleState state);
+    void PrepareToGap() { SetBubbleState(BubbleState::Transition); }
+    void Gap() { SetBubbleState(BubbleState::Deflated); }
+    void ReturnToInflated() { SetBubbleState(BubbleState::Inflated); }
     /// Its whole width, in world units.
     float BubbleRadius() const { return bubbleSpriteRenderer->Size().x; }
 

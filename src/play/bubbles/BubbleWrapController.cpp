@@ -56,7 +56,7 @@ void BubbleWrapController::RouteTouch(TouchInfo& touch) {
 }
 
 void BubbleWrapController::Reset() {
-    for (const auto& bubble : bubbles) bubble->SetBubbleState(BubbleState::Inflated);
+    for (const auto& bubble : bubbles) bubble->ReturnToInflated();
 }
 
 }  // namespace Trigger2DEffects::BubbleWrap

@@ -123,6 +123,17 @@ TEST_F(AudioTest, AStormOfChangesNeitherClipsNorClicksAndReplaysFromItsSeed) {
     EXPECT_LT(sound.LargestStep(), 0.03f);  // A 100 Hz tone at full scale steps by 0.013.
 }
 
+TEST_F(AudioTest, ADevicePullsTheMixOnItsOwnThreadAndWithoutOneSoundsStillEnd) {
+    for (const std::string driver : {"none at all", "dummy"}) {
+        setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+        OpenDevice();
+        sound.Clear();
+        Play("tap").Release();
+        while (VoiceCount() > 0) Advance(0.01f);
+        EXPECT_EQ(sound.samples.empty(), driver == "dummy");
+    }
+}
+
 TEST_F(AudioTest, DamagedBanksAreRefusedAndDamagedClipsStaySilent) {
     const std::string other = ToneBank("other", {{"tap"}});
     for (const std::string& bytes : {std::string(), "RIFF" + other.substr(4), other.substr(0, 20),
