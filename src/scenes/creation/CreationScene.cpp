@@ -7,6 +7,7 @@
 #include "installers/SlimeCreationSceneInstaller.h"
 #include "scenes/ads/AdTemplates.h"
 #include "scenes/creation/CreationLayout.h"
+#include "scenes/creation/FadeInWhenShown.h"
 #include "scenes/creation/StepTemplates.h"
 #include "scenes/social/ShareTemplates.h"
 #include "scenes/toys/HostTemplates.h"
@@ -96,6 +97,7 @@ void AddNextButton(SceneObject& screen, StepsController& steps) {
 
 void AddExitQuestion(SceneObject& screen, StepsController& steps) {
     auto popup = Box(screen, "ExitPopup").Fill().Hidden();
+    popup.Add<FadeInWhenShown>();
     Scrim(popup);
     auto card = Dialog(popup);
     DialogHead(card, Icon::Slimes, Term("exit_title"), Term("exit_message"));

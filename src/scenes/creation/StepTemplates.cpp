@@ -10,6 +10,7 @@
 #include "creation/views/SelectVibrationStepController.h"
 #include "engine/di/Container.h"
 #include "scenes/creation/CreationLayout.h"
+#include "scenes/creation/FadeInWhenShown.h"
 #include "scenes/creation/Ingredients.h"
 #include "scenes/windows/WindowKit.h"
 #include "services/analytics/AnalyticsTable.h"
@@ -170,6 +171,7 @@ SelectSound& SoundRow(SceneObject& list) {
 
 void AddSoundList(SelectSoundStepController& step) {
     auto popup = Box(step.Object(), "SoundPopup").Fill().Hidden();
+    popup.Add<FadeInWhenShown>();
     auto& scrim = Scrim(popup).Add<Button>();
     scrim.pressedScale = 1;
     auto sheet = Sheet(popup, "Sheet", SOUND_LIST_HEIGHT);
