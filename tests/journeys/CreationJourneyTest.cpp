@@ -38,7 +38,8 @@ protected:
 
         app.DoAll({"down 1 270 480", "wait 2"});
         const json slime = app.Do("slime");
-        for (const json& vertex : slime["vertices"]) impression.dent = std::max(impression.dent, 0.5f - float(vertex[1]));
+        for (const json& vertex : slime["vertices"])
+            impression.dent = std::max(impression.dent, 0.5f - float(vertex[1]));
         const std::string record = "sound " + (phone.folder / "sound.wav").string();
         app.DoAll({"up 1", "wait 1", record});
         for (int stroke = 0; stroke < 4; ++stroke) app.Swipe({270, 420}, {270, 800}, 60);
@@ -65,10 +66,11 @@ TEST_F(CreationJourneyTest, ASlimeMadeWithEveryStepIsKeptPlaysLikeItsPreviewAndC
     Drive& maker = StartAtMySlimes();
     maker.DoAll({"tap CreateButton", "until scene SlimeCreation", "until shown NextButton"});
     const Impression plain = Try(maker);
-    maker.DoAll({"tap butter_material", "tap NextButton", "drag firm_settings_sc DropRing", "drag light_settings_sc DropRing",
-                 "tap NextButton", "drag ocean_color_sc DropRing", "tap NextButton", "drag stars_decor_sc DropRing",
-                 "drag gems_decor_sc DropRing", "tap NextButton", "tap VibrationSlider", "tap NextButton",
-                 "tap SoundButton", "tap foil_sound", "tap NextButton", "tap NameField", "type Tide {Pool}"});
+    maker.DoAll({"tap butter_material", "tap NextButton", "drag firm_settings_sc DropRing",
+                 "drag light_settings_sc DropRing", "tap NextButton", "drag ocean_color_sc DropRing", "tap NextButton",
+                 "drag stars_decor_sc DropRing", "drag gems_decor_sc DropRing", "tap NextButton", "tap VibrationSlider",
+                 "tap NextButton", "tap SoundButton", "tap foil_sound", "tap NextButton", "tap NameField",
+                 "type Tide {Pool}"});
     const Impression preview = Try(maker);
     maker.DoAll({"tap NextButton", "tap ShareCloseButton", "until scene MainScene"});
     EXPECT_EQ(maker.Errors(), 0);

@@ -1,7 +1,8 @@
 #include "scenes/toys/HostTemplates.h"
 
 #include "app/debug/GameSettings.h"
-#include "engine/di/Container.h"
+#include "app/files/AppConstants.h"
+#include "app/startup/DeploymentSettings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
@@ -67,8 +68,9 @@ MeshDeformer& DeformerTemplate(SceneObject& parent) {
     deformer.physicsMaterial = {.friction = 0.8f, .bounciness = 0.1f};
     deformer.meshSmoothTimes = 1;
     object.Add<BordersCreator>();
-    const auto* gameSettings = parent.Context().Find<GameSettings>();
-    if (gameSettings && gameSettings->IsDebugValuesEnabled()) object.Add<DeformerDebugPanel>().deformer = deformer;
+    const GameSettings gameSettings{Tessavo::ApplicationUtils::AppConstants::DevelopmentMode() &&
+                                    DeploymentSettings::Flag("debug.slimePanel")};
+    if (gameSettings.IsDebugValuesEnabled()) object.Add<DeformerDebugPanel>().deformer = deformer;
     return deformer;
 }
 
