@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -65,20 +64,6 @@ void StartCodecs() {
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_WEBP);
 }
 
-/// Grey pictures arrive in this form, and SDL's own conversion of it takes many times as long as decoding did.
-Bitmap FromPalette(const SDL_Surface& surface) {
-    std::array<Bitmap::Pixel, 256> colours{};
-    const SDL_Palette& palette = *surface.format->palette;
-    std::transform(palette.colors, palette.colors + std::min<size_t>(palette.ncolors, colours.size()), colours.begin(),
-                   [](SDL_Color colour) { return Bitmap::Pixel(colour.r, colour.g, colour.b, colour.a); });
-    Bitmap bitmap(surface.w, surface.h);
-    for (int y = 0; y < surface.h; ++y) {
-        const uint8_t* row = static_cast<const uint8_t*>(surface.pixels) + ptrdiff_t(y) * surface.pitch;
-        std::transform(row, row + surface.w, &bitmap.At(0, y), [&](uint8_t index) { return colours[index]; });
-    }
-    return bitmap;
-}
-
 template <class Save>
 std::string Encode(const Bitmap& bitmap, Save save) {
     StartCodecs();
@@ -114,8 +99,6 @@ Result<Bitmap> Bitmap::Decode(std::string_view file) {
     if (const auto size = Measure(file); !size) return Failure{size.Error()};
     StartCodecs();
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_TRUE), SDL_FreeSurface);
-    if (surface && surface->format->format == SDL_PIXELFORMAT_INDEX8 && !SDL_HasColorKey(surface.get()))
-        return FromPalette(*surface);
     const bool isPlain = surface && !surface->format->palette && !SDL_HasColorKey(surface.get());
     if (surface && !isPlain) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return Failure{SDL_GetError()};
