@@ -81,7 +81,7 @@ void MeasureBusySlime(const std::string& what, double limit,
     driver->Wait(4);
 
     Hands hands(*driver, 21);
-    hands.Stir(60);
+    hands.Stir(150);  // Until the first-touch hint has left.
     std::vector<double> times;
     double allocations = 0;
     for (int run = 0; run < Bench::Repeats(41); ++run) {
