@@ -102,13 +102,14 @@ void Runtime::Run() {
 
 void Runtime::Frame(float seconds) {
     const auto start = Clock::now();
-    if (!std::exchange(started, true)) {
+    const bool isFirst = !std::exchange(started, true);
+    if (isFirst) {
         Scenes::ApplyChanges();
         Application::SetFocus(true);
     }
     Time::Advance(seconds);
     HandleSystemEvents();
-    MainThread::Drain();
+    if (!isFirst) MainThread::Drain();  // It would race the loads that the first scene has just begun.
     Simulate();
     SceneFade::Advance(seconds);
 
