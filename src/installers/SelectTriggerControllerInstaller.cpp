@@ -1,6 +1,7 @@
 #include "installers/SelectTriggerControllerInstaller.h"
 
 #include "content/catalogue/DataCommutator.h"
+#include "screens/selection/UnusedTriggersCounter.h"
 #include "screens/windows/GUIManagerBase.h"
 #include "services/notifications/IRemoteNotificationController.h"
 
@@ -9,5 +10,10 @@ void SelectTriggerControllerInstaller::InstallBindings(Engine::Container& contai
         return std::make_unique<SelectTriggerController>(
             gateSettings, services.Get<GUIManagerBase>(), services.Get<DataCommutator>(),
             services.Get<EventData>(EventData::MAIN_SCENE_ID), services.Find<SelectTriggerController::Notifications>());
+    });
+    container.Bind<UnusedTriggersCounter>([](Engine::Container& services) {
+        return std::make_unique<UnusedTriggersCounter>(services.Get<DataCommutator>(),
+                                                       services.Get<SelectTriggerController>(),
+                                                       services.Get<EventData>(EventData::MAIN_SCENE_ID));
     });
 }

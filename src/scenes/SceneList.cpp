@@ -3,6 +3,7 @@
 #include "app/state/GameConstants.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/creation/CreationScene.h"
+#include "scenes/demo/AdsScene.h"
 #include "scenes/demo/BundleScenes.h"
 #include "scenes/demo/KitScene.h"
 #include "scenes/demo/ReportingScene.h"
@@ -28,6 +29,7 @@ void RegisterScenes() {
     Engine::Scenes::Register(BUNDLES_SCENE, BuildBundlesScene);
     Engine::Scenes::Register("TestScena", BuildBundledScene);
     Engine::Scenes::Register("Reporting", BuildReportingScene);
+    Engine::Scenes::Register("Ads", BuildAdsScene);
     Engine::Scenes::Register("Social", BuildSocialScene);
 }
 

@@ -1,10 +1,14 @@
 #include "scenes/ads/AdTemplates.h"
 
 #include "app/startup/DeploymentSettings.h"
+#include "engine/text/Localization.h"
 #include "scenes/ads/VideoAdTemplate.h"
 #include "scenes/windows/WindowKit.h"
-#include "screens/ads/AdvertismentWarningPopup.h"
+#include "screens/ads/AdvertismentWarningPopupForTriggers.h"
+#include "screens/selection/TriggerNameSetter.h"
+#include "screens/settings/OpenHyperlinks.h"
 #include "services/analytics/AnalyticsTable.h"
+#include "services/consent/LinkCollector.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -16,6 +20,18 @@ void AddOfferButtons(AdvertismentWarningPopup& popup, SceneObject& card) {
     popup.playAdsButton = DialogButton(card, "WatchButton", "AdOffer/play");
     popup.closeButton = TextButton(card, "NotNowButton", "Common/not_now", SECONDARY_BUTTON);
     popup.showAdsScreen = AnalyticsTable::Event("ad_offer_show");
+}
+
+void AddPreviewName(SceneObject& popup) {
+    auto plate =
+        Column(popup, "PreviewName").On(GLASS).Round(SHEET_RADIUS).Padding(SHEET_RADIUS, TILE_GAP).Top(CONTENT_TOP);
+    const auto line = [&](std::string name) {
+        auto label = Label(plate, std::move(name), TITLE).Tint(WHITE);
+        return TriggerNameSetter::Line{label, label};
+    };
+    auto& setter = plate.Add<TriggerNameSetter>();
+    setter.firstLine = line("FirstLine");
+    setter.secondLine = line("SecondLine");
 }
 
 }  // namespace
@@ -35,6 +51,24 @@ BaseGUIPopup& CreationAdOfferTemplate(SceneObject& parent) {
     DialogHead(card, Icon::Gift, "AdOffer/creation_title", "AdOffer/creation_message");
     AddOfferButtons(*popup, card);
     return *popup;
+}
+
+BaseGUIPopup& TriggerAdOfferTemplate(SceneObject& parent) {
+    auto window = Layer(parent, "TriggerAdOffer").Blocking();
+    auto& popup = window.Add<AdvertismentWarningPopupForTriggers>();
+    popup.popupType = PopupTypes::AdvertisementWarningFromTrigger;
+    AddPreviewName(window);
+
+    auto card = Dialog(window).Bottom(2 * MARGIN);
+    popup.triggerNameLabel = Paragraph(card, "Title", POPUP_TITLE);
+    auto message = Paragraph(card, "Message", BODY).Blocking();
+    message->EnableLinks(ACCENT);
+    const auto links = Brenquil::Analytics::PrivacyPolicy::LinkCollector::FromSettings();
+    message->SetText(Localization::Format("AdOffer/trigger_message", links->PrivacyPolicyLink()));
+    message.Add<Brenquil::ForLinks::OpenHyperlinks>().text = message;
+    Gap(card, GUTTER);
+    AddOfferButtons(popup, card);
+    return popup;
 }
 
 }  // namespace Velmora

@@ -11,5 +11,7 @@ Scripts::AdvertisementInGame::AdvertisementInGameInstaller InGameAds();
 
 /// The offer that unlocks creation's ingredients.
 BaseGUIPopup& CreationAdOfferTemplate(Engine::SceneObject& parent);
+/// The offer that unlocks one trigger. It needs the scene's `TriggerPreviewController`, which shows through it.
+BaseGUIPopup& TriggerAdOfferTemplate(Engine::SceneObject& parent);
 
 }  // namespace Velmora

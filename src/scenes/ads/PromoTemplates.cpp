@@ -13,15 +13,18 @@ namespace {
 
 constexpr float POPUP_PICTURE_HEIGHT = 460;
 constexpr float BANNER_HEIGHT = 600;
-constexpr float BANNER_PADDING = 56;
-constexpr float BANNER_WORDS_WIDTH = 480;
+constexpr float BANNER_PADDING = 40;
+constexpr float BANNER_WORDS_WIDTH = 460;
 constexpr int BANNER_PICTURES = 3;
 
 void AddBannerWords(SceneObject& banner) {
     auto words = Column(banner, "Words").Width(BANNER_WORDS_WIDTH).Left(BANNER_PADDING);
-    words.Spacing(GUTTER).AlignChildren(0, 0.5f);
+    words.On(GLASS).Round(ROW_RADIUS).Padding(BANNER_PADDING).Spacing(GUTTER).AlignChildren(0, 0.5f);
     Label(words, "Title", POPUP_TITLE, "Partner/mirrowen").Tint(WHITE);
-    Label(words, "Caption", CAPTION, "Partner/mirrowen_caption").FillWidth().Wrap().Tint(TINT);
+    Label(words, "Caption", CAPTION, "Partner/mirrowen_caption")
+        .Width(BANNER_WORDS_WIDTH - 2 * BANNER_PADDING)
+        .Wrap()
+        .Tint(TINT);
     Gap(words, GUTTER);
     auto pill = Row(words, "GetApp").On(WHITE_PILL).Height(TOUCH_SIZE).Padding(MARGIN, 0);
     Label(pill, "Label", LABEL, "Partner/get").Tint(ACCENT);

@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "support/Phone.h"
+#include "support/TestHost.h"
+
+using namespace testing;
+using nlohmann::json;
+
+namespace {
+
+class Reporting : public Test {
+protected:
+    Reporting() { phone.settings["analytics"]["url"] = host.Url() + "/events"; }
+
+    Drive& StartTestScene() { return phone.Start({"--dev", "--scene", "Reporting"}); }
+
+    static std::vector<std::string> Names(const std::vector<json>& events) {
+        std::vector<std::string> names;
+        for (const json& event : events) names.push_back(event["name"]);
+        return names;
+    }
+
+    std::vector<json> Posted(const std::string& service) const {
+        std::vector<json> events;
+        for (const std::string& body : host.Posts()) {
+            json event = json::parse(body);
+            if (event["service"] == service && event.erase("service")) events.push_back(event);
+        }
+        return events;
+    }
+
+    TestHost host;
+    Phone phone;
+};
+
+TEST_F(Reporting, JournalsAndPostsAJourneysEventsInOrder) {
+    phone.Start().DoAll({"until scene MainScene", "play gold", "wait 1"});
+    phone.Quit();
+
+    std::vector<std::string> names = Names(phone.Journal("analytics"));
+    const std::string expected[] = {"login", "finish_init_modules", "start_session", "activate_material_event"};
+    std::erase_if(names, [&](const std::string& name) { return std::ranges::count(expected, name) == 0; });
+    EXPECT_THAT(names, UnorderedElementsAreArray(expected));
+    EXPECT_THAT(std::vector(names.begin(), names.begin() + 2), ElementsAre("login", "finish_init_modules"));
+
+    const auto attributed = phone.Journal("attribution");
+    EXPECT_THAT(Names(attributed), UnorderedElementsAre("launch", "start_session", "activate_material_event"));
+    EXPECT_TRUE(attributed.back()["parameters"]["count_unviewed_free"].is_string());
+    for (const char* service : {"analytics", "social", "attribution"})
+        EXPECT_EQ(Posted(service), phone.Journal(service));
+}
+
+TEST_F(Reporting, RecordsAndPostsNothingWithoutConsent) {
+    phone.SetPreference("#TestedValue", 0);
+    StartTestScene().DoAll({"tap CountUpButton", "tap ErrorButton", "wait 1"});
+    phone.Quit();
+    EXPECT_FALSE(std::filesystem::exists(phone.folder / "data/analytics"));
+    EXPECT_THAT(host.Posts(), IsEmpty());
+}
+
+TEST_F(Reporting, FollowsTheConsentSwitchWithinARun) {
+    const auto recorded = [this] {
+        return phone.Journal("analytics").size() + phone.Journal("social").size() +
+               phone.Journal("attribution").size() + host.Posts().size();
+    };
+    Drive& app = phone.Start();
+    app.DoAll({"tap SettingsTab", "tap AnalyticsSwitch", "wait 1"});
+    const size_t atRefusal = recorded();
+    app.DoAll({"play gold", "wait 1", "tap SettingsButton", "wait 1"});
+    EXPECT_EQ(recorded(), atRefusal);
+
+    app.DoAll({"tap AnalyticsSwitch", "play silver", "wait 1"});
+    for (const char* service : {"analytics", "social", "attribution"}) {
+        EXPECT_THAT(Names(phone.Journal(service)), Contains("activate_material_event").Times(1)) << service;
+    }
+}
+
+TEST_F(Reporting, CountsEachToyAsUnopenedUntilItsFirstOpeningEver) {
+    phone.Start().DoAll({"play pink_slime", "play gold", "play pink_slime", "wait 1"});
+    phone.Start().DoAll({"play gold", "play cat", "wait 1"});
+    phone.Quit();
+    std::vector<int> unopened;
+    for (const json& event : phone.Journal("analytics")) {
+        if (event["name"] != "activate_material_event") continue;
+        const json& counts = event["parameters"];
+        unopened.push_back(counts["count_unviewed_free"].get<int>() + counts["count_unviewed_ads"].get<int>());
+    }
+    const int first = unopened.at(0);
+    EXPECT_THAT(unopened, ElementsAre(Gt(40), first - 1, first - 1, first - 1, first - 2));
+}
+
+TEST_F(Reporting, GoesOnAndQuitsWhileTheAddressStalls) {
+    host.Break("events", TestHost::Fault::Stall);
+    StartTestScene().DoAll({"tap CountUpButton", "tap CountUpButton", "tap CountDownButton", "wait 1"});
+    phone.Quit();
+    EXPECT_EQ(phone.Journal("social").back(),
+              json::parse(R"({"name": "test_event", "parameters": {"test_value": 1}})"));
+}
+
+TEST_F(Reporting, RecordsErrorsAndCrashes) {
+    Drive& app = StartTestScene();
+    app.DoAll({"tap ErrorButton", "frames 2"});
+    EXPECT_ANY_THROW(app.Try("tap CrashButton"));
+    app.Kill();
+    EXPECT_THAT(Names(phone.Journal("crashes")), ElementsAre("error", "crash"));
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "support/Phone.h"
+
+using namespace testing;
+
+namespace {
+
+/// The shipped program, in a home of its own and on SDL's offscreen display.
+class Launch : public Test {
+protected:
+    /// Runs a line of shell in which $APP is the program, and gives its exit status.
+    int Shell(const std::string& line) {
+        const std::string command = fmt::format(
+            "cd '{}'; export HOME=$PWD XDG_DATA_HOME=$PWD/share XDG_CONFIG_HOME=$PWD/config SDL_VIDEODRIVER=offscreen"
+            " SDL_AUDIODRIVER=none APP='{}'; {{ {}; }} > output 2> errors",
+            phone.folder.Path().string(), Drive::Program("velmora"), line);
+        phone.folder.Write("config/velmora/settings.json", phone.settings.dump());
+        return WEXITSTATUS(std::system(command.c_str()));
+    }
+
+    std::string Errors() const { return phone.folder.Read("errors"); }
+
+    Phone phone;
+};
+
+TEST_F(Launch, ThatCannotSucceedSaysWhyInOneLineAndExitsWithOne) {
+    phone.folder.Write("bad.json", R"({"modules": 3})");
+    phone.Start().Do("frames 1");
+    const std::pair<const char*, const char*> cases[] = {
+        {"$APP --frobnicate", "--frobnicate"},
+        {"$APP --size 540", "--size"},
+        {"$APP --size 0x960", "--size"},
+        {"$APP --scene Kit", "--dev"},
+        {"$APP --dev --scene Nowhere", "Nowhere"},
+        {"$APP --settings bad.json", "bad.json"},
+        {"$APP --data-dir bad.json/below", "bad.json/below"},
+        {"$APP --data-dir data", "in use"},
+        {"SDL_VIDEODRIVER=none $APP", "display"},
+        {"cp $APP moved; ./moved", "assets"},
+    };
+    for (const auto& [line, naming] : cases) {
+        EXPECT_EQ(Shell(line), 1) << line;
+        EXPECT_THAT(Errors(), AllOf(MatchesRegex("velmora: [^\n]*\n"), HasSubstr(naming))) << line;
+    }
+    EXPECT_EQ(Shell("$APP --help && $APP --version"), 0);
+}
+
+TEST_F(Launch, ShutsDownInOrderAndInSilenceOnASignal) {
+    for (const char* signal : {"INT", "TERM"}) {
+        std::filesystem::remove_all(phone.folder / "share");
+        std::filesystem::remove(phone.folder / "scheduler.calls");
+        EXPECT_EQ(
+            Shell(fmt::format("$APP & until grep -qs cancel scheduler.calls; do sleep 0.02; kill -0 $! || exit 9; done;"
+                              " kill -{} $!; wait $!",
+                              signal)),
+            0);
+        EXPECT_EQ(Errors(), "");
+        EXPECT_TRUE(std::filesystem::exists(phone.folder / "share/velmora/network/playerData.dat"));
+        EXPECT_THAT(phone.Scheduled(0).back(), StartsWith("schedule 3 "));
+    }
+}
+
+TEST(StartUp, ShowsThePrivacyNoticeOnlyWithoutConsentAndGoesOnFromEitherButton) {
+    Phone phone(Phone::User::New);
+    phone.SetPreference("#TestedValue", 0);
+    Drive* app = &phone.Start();
+    app->Do("wait 5");
+    EXPECT_EQ(app->Scene(), "PrivacyPolicy");
+    app->DoAll({"tap DeclineButton", "until scene OnBoarding(Update)"});
+    EXPECT_EQ(phone.Preferences()["#TestedValue"], 0);
+
+    phone.Start().DoAll({"tap AcceptButton", "until scene OnBoarding(Update)"});
+    EXPECT_EQ(phone.Preferences()["#TestedValue"], 1);
+    phone.Start().Do("until scene OnBoarding(Update)");
+}
+
+TEST(StartUp, NeverShowsTheHopBetweenScenesOrAFlash) {
+    // A frame of a dissolve changes the picture by a few of its 255 levels, and a cut by far more.
+    constexpr double LARGEST_STEP = 12;
+    const auto difference = [](const Engine::Bitmap& a, const Engine::Bitmap& b) {
+        double sum = 0;
+        for (size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(a.pixels[i].g - b.pixels[i].g);
+        return sum / double(a.pixels.size());
+    };
+    Phone phone;
+    Drive& app = phone.Start({"--size", "270x480"});
+    app.DoAll({"until scene MainScene", "wait 1", "draw on"});
+    for (const auto& [control, destination] : {std::pair("pink_slime", "InGame"), {"BackButton", "MainScene"}}) {
+        const Engine::Vec2 place = app.Place(control).Center();
+        app.DoAll({fmt::format("down 0 {} {}", place.x, place.y), "frames 2", "up 0"});
+        Engine::Bitmap last = app.Shot();
+        for (int frame = 0; frame < 70; ++frame) {
+            app.Do("frames 1");
+            const Engine::Bitmap next = app.Shot();
+            EXPECT_LT(difference(last, next), LARGEST_STEP) << "frame " << frame << " in " << app.Scene();
+            last = next;
+        }
+        EXPECT_EQ(app.Scene(), destination);
+        app.Do("wait 1");
+    }
+}
+
+TEST(StartUp, ReachesAToyWithAnyGroupOfServicesSwitchedOff) {
+    const char* const groups[] = {
+        "IsUseFirebase",        "isEnableAnalytics",         "isEnableAds",
+        "isEnableLocalPush",    "isEnableFabricCrashlytics", "isEnableCloudStorage",
+        "isEnableRemoteConfig", "isEnableFacebook",          "isEnableRemoteLocalizationFromConfig"};
+    const auto journey = [](const nlohmann::json& modules) {
+        SCOPED_TRACE(modules.dump());
+        Phone phone(Phone::User::New);
+        phone.settings["modules"] = modules;
+        Drive& app = phone.Start();
+        app.Do("until scene OnBoarding(Update)");
+        EXPECT_TRUE(app.ShowsText("Next"));
+        app.DoAll({"play pink_slime", "focus off", "wait 0.5"});
+        EXPECT_EQ(app.Errors(), 0);
+    };
+    nlohmann::json allOff;
+    for (const char* group : groups) {
+        journey({{group, false}});
+        allOff[group] = false;
+    }
+    journey(allOff);
+}
+
+TEST(StartUp, SchedulesTheRemindersOnLeavingAndCancelsThemOnComingBack) {
+    Phone phone;
+    phone.Start().DoAll({"frames 1", "focus off", "focus on"});
+    phone.Quit();
+
+    const std::vector<Matcher<std::string>> cancelled = {"cancel 1", "cancel 2", "cancel 3"};
+    const std::vector<Matcher<std::string>> scheduled = {StartsWith("schedule 1 86400000 Velmora Your slime"),
+                                                         StartsWith("schedule 2 259200000 Velmora "),
+                                                         StartsWith("schedule 3 604800000 Velmora ")};
+    std::vector<Matcher<std::string>> expected = {"clear"};
+    for (const auto& calls : {cancelled, scheduled, cancelled, scheduled}) {
+        expected.insert(expected.end(), calls.begin(), calls.end());
+    }
+    EXPECT_THAT(phone.Scheduled(0), ElementsAreArray(expected));
+}
+
+TEST(StartUp, DemonstratesObjectsAndScenesFromBundles) {
+    Drive app({"--dev", "--scene", "Bundles"});
+    app.DoAll({"tap LoadObjectButton", "until shown LoadedButton", "tap ForgetObjectButton", "tap LoadSceneButton",
+               "until scene TestScena", "tap BackButton", "until scene Bundles", "wait 1"});
+    EXPECT_EQ(app.Errors(), 0);
+}
+
+}  // namespace
