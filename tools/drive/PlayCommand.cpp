@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/files/AppFilesManager.h"
 #include "app/preferences/StatisticsManager.h"
 #include "app/state/GameConstants.h"
 #include "content/bundles/BundlesManager.h"
@@ -8,10 +9,14 @@
 #include "content/config/ConfigReader.h"
 #include "content/download/ContentLoader.h"
 #include "content/profile/PlayerProfileController.h"
+#include "content/settings/TriggerInGameSettings.h"
 #include "drive/Driver.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SceneFade.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasGroup.h"
+#include "platform/storage/Files.h"
 #include "scenes/ads/PromoTemplates.h"
 #include "screens/selection/SelectTriggerController.h"
 #include "screens/windows/GUIManagerBase.h"
@@ -68,6 +73,22 @@ void Download(Driver& driver, const std::string& bundle) {
     driver.Until([&] { return bundles.IsBundleExistAndValid(bundle); }, "the download of " + bundle);
 }
 
+/// Stands for the person's pick, unless they have made one.
+void PickSamplePhoto() {
+    if (TriggerInGameSettingsPhoto::IsAvailableSavedTexture()) return;
+    const auto photo = Resources::Load<Texture>("sample_photo");
+    const RenderTexture copy(photo->Width(), photo->Height());
+    const Graphics::TargetScope target(&copy);
+    Material material(Shader::Unlit(), Blend::Opaque);
+    material.SetMainTexture(photo);
+    Graphics::DrawQuads(material, std::array{Graphics::Quad()});
+
+    const std::string path = Tessavo::ApplicationUtils::AppFilesManager::RootPath() + "/sample_photo.png";
+    if (const auto saved = Platform::Files::Replace(path, Graphics::Capture().EncodePng()); !saved)
+        throw CommandError(saved.Error());
+    TriggerInGameSettingsPhoto::SetPhotoTexturePath(path);
+}
+
 void Open(Driver& driver, const std::string& id) {
     if (IsReadyToPlay()) {
         const TriggerRecord trigger = Services().Get<DataCommutator>().GetTriggerUISettingsWithId(id);
@@ -91,6 +112,7 @@ bool HasItsSound(const std::string& id) {
 const Driver::Command play("play", [](Driver& driver, Arguments& arguments, Json&) {
     const std::string id = arguments.Rest();
     for (const std::string& bundle : BundlesOf(id)) Download(driver, bundle);
+    if (id == GameConstants::PHOTO_SLIME) PickSamplePhoto();
     StatisticsManager::SetIsWhisperAlertPopupShowed(true);
     StatisticsManager::SetIsRateAppDialogShowed(true);
 

@@ -36,9 +36,9 @@ void PhotoPicker::Present(const std::string& folder, Engine::Worker& decoder,
         Label(header, "Title", Headline(), "System/choose_photo").Grow();
         auto closeButton = IconButton(header, "PickerCloseButton", Icon::Close, TINT_BUTTON);
 
-        auto area = Box(body, "Photos").FillWidth().FillHeight(HEADER_HEIGHT, 0);
+        auto area = Box(body, "Photos");
         SetUpScrollView(area.Add<Engine::ScrollRect>(), Engine::VERTICAL);
-        area.Add<Engine::Mask>();
+        area.FillWidth().FillHeight(HEADER_HEIGHT, 0).Add<Engine::Mask>();
 
         auto& picker = area.Add<PhotoPicker>();
         const float width = ScreenWidth() - 2 * MARGIN + GUTTER;

@@ -14,6 +14,7 @@
 #include "screens/strip/TriggerScrollController.h"
 #include "screens/strip/TriggerScrollSlot.h"
 #include "services/analytics/AnalyticsTable.h"
+#include "social/photo/PhotoSlimeInGameScreenElementsController.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -125,8 +126,11 @@ Node<Button> AddChangePhotoButton(SceneObject& column) {
 
 void AddPhotoElements(SceneObject& column) {
     auto button = AddChangePhotoButton(column);
-    button.Add<ChangePhotoButtonController>().changePhotoButton = button;
-    PartnerLink(column);
+    auto& change = button.Add<ChangePhotoButtonController>();
+    change.changePhotoButton = button;
+    auto& elements = column.Add<PhotoSlimeInGameScreenElementsController>();
+    elements.photoTriggerUIElements = {change, *PartnerLink(column)};
+    elements.lastActivatedTriggerId = AnalyticsTable::StringParam("last_activated_trigger_id");
 }
 
 void AddCreateButton(TriggersInGameScreen& screen, SceneObject& row) {

@@ -2,6 +2,7 @@
 
 #include "content/catalogue/TriggerNames.h"
 #include "installers/SelectTriggerControllerInstaller.h"
+#include "installers/ShareInstaller.h"
 #include "scenes/ads/AdTemplates.h"
 #include "scenes/toys/HostTemplates.h"
 #include "scenes/toys/ToyContext.h"
@@ -9,6 +10,7 @@
 #include "scenes/windows/WindowKit.h"
 #include "screens/selection/TriggerPreviewController.h"
 #include "screens/selection/WhisperAlertPopup.h"
+#include "social/photo/PhotoTriggerController.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -31,7 +33,9 @@ BaseGUIPopup& WhisperAlertPopupTemplate(SceneObject& parent) {
 void InstallGate(GUIManagerBase& guiManager, Container& container) {
     InstallToys(container);
     InGameAds().InstallBindings(container);
-    SelectTriggerControllerInstaller{{.whisperPopupCheckerSettings = {Settings::TriggerNames::WHISPER}}}
+    ShareAppInstaller().InstallBindings(container);
+    SelectTriggerControllerInstaller{
+        {.whisperPopupCheckerSettings = {Settings::TriggerNames::WHISPER}, .photoRoute = PhotoTriggerController::Make}}
         .InstallBindings(container);
 
     auto& popups = guiManager.popupTemplates;

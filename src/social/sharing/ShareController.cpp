@@ -5,12 +5,15 @@
 #include "platform/device/Device.h"
 #include "platform/sharing/ShareSheet.h"
 #include "play/host/TriggerLoader.h"
+#include "screens/game/InGameScreen.h"
+#include "screens/game/TriggersInGameScreen.h"
 #include "screens/popups/NativePopupController.h"
 #include "screens/windows/GUIManagerBase.h"
 #include "services/environment/DeviceEnvironment.h"
 #include "social/sharing/ScreenShotMaker.h"
 
 using Platform::Device;
+using Velmora::GUI::InGameScreen;
 
 ShareController::ShareController(SlimeScreenShotMaker& slimeScreenShotMaker, GUIManagerBase& guiManager,
                                  TriggerLoader& triggerLoader, DeviceEnvironment& deviceEnvironment,
@@ -23,10 +26,14 @@ ShareController::ShareController(SlimeScreenShotMaker& slimeScreenShotMaker, GUI
       networkController(networkController) {}
 
 void ShareController::Initialize() {
+    TriggersInGameScreen::OnShareButtonClicked.Add(this, &ShareController::TriggersInGameScreen_OnShareButtonClicked);
+    InGameScreen::OnShareButtonClicked.Add(this, &ShareController::TriggersInGameScreen_OnShareButtonClicked);
     Device::shareSheet->Completed.Add(this, [this](bool) { shareEndAction.CallOnce(); });
 }
 
 void ShareController::Dispose() {
+    TriggersInGameScreen::OnShareButtonClicked.Remove(this);
+    InGameScreen::OnShareButtonClicked.Remove(this);
     Device::shareSheet->Completed.Remove(this);
     shareEndAction = {};
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "content/settings/TriggerSettings.h"
+#include "screens/selection/IPhotoRoute.h"
+
+/// Gets a photo onto the photo slime: the one in memory, else the one picked in an earlier run, else a new one.
+/// Its listeners end with it; the photo and its fit stay on the material.
+class PhotoTriggerController final : public IPhotoRoute, public Engine::Tracked {
+public:
+    /// As the gate's `IPhotoRoute::Factory`.
+    static std::unique_ptr<IPhotoRoute> Make(const Needs& needs);
+
+    explicit PhotoTriggerController(Needs needs) : needs(std::move(needs)) {}
+
+    void Initialize();
+    /// Also takes the fit off the material.
+    void Dispose();
+
+    /// `callback` gets false when the person was offered the settings, and nothing when they cancel the pick.
+    void TryToOpenPhoto(Engine::Callback<bool> callback) override;
+    bool IsPhotoAvailable() override;
+
+private:
+    /// Null when the catalogue's photo slime is of another kind.
+    TriggerInGameSettingsPhoto* PhotoSettings();
+
+    /// Goes on at once where the gallery is granted.
+    void WithPermission(void (PhotoTriggerController::*next)());
+    void OpenSettings();
+    void PickImage();
+    void PickSavedImage();
+    void PickNewImage();
+    void MediaPickCallback(const std::string& path);
+    void RaiseChangeAvailabilityEvent() { needs.onPhotoAvailabilityChanged(IsPhotoAvailable()); }
+    void TriggersInGameScreen_OnChangePhotoButtonClickedEvent();
+
+    Needs needs;
+    std::shared_ptr<TriggerSettings> photoSlime;
+    Engine::Callback<bool> pickPhotoCallback;
+};

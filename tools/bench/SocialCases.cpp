@@ -1,0 +1,97 @@
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/state/GameConstants.h"
+#include "bench/Bench.h"
+#include "content/settings/TriggerSettings.h"
+#include "engine/render/Bitmap.h"
+
+namespace {
+
+constexpr double FRAME_LIMIT_MS = 33;
+
+/// A person's pictures and contacts, for as long as it lives.
+class Belongings {
+public:
+    Belongings() {
+        std::filesystem::create_directory(folder);
+        Write("settings.json", Engine::Json{{"device", {{"picturesDir", folder}, {"contactsDir", folder}}}}.dump());
+    }
+    ~Belongings() { std::filesystem::remove_all(folder); }
+
+    std::string Write(const std::string& name, const std::string& content) const {
+        std::ofstream(folder / name) << content;
+        return folder / name;
+    }
+
+    std::unique_ptr<Driver> OpenHome() const {
+        auto driver = Bench::StartApp({.settingsFile = folder / "settings.json", .scene = GameConstants::MAIN_SCENE});
+        driver->Wait(1);
+        return driver;
+    }
+
+private:
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("velmora-bench-{}", getpid());
+};
+
+std::string CameraPhoto() {
+    Engine::Bitmap photo(3000, 2000);
+    for (int y = 0; y < photo.height; ++y) {
+        for (int x = 0; x < photo.width; ++x) photo.At(x, y) = {x / 12, y / 8, (x ^ y) / 16, 255};
+    }
+    return photo.EncodeJpeg();
+}
+
+/// Taps the button that brings up a list, then flings the list, and gives the longest frame of all that.
+double WorstFrameOfList(Driver& driver, const std::string& button, const std::string& firstItem) {
+    driver.Wait(1);
+    driver.TakeStats();
+    Bench::Do(driver, "tap " + button);
+    Bench::Do(driver, "until shown " + firstItem);
+    driver.Wait(0.5f);
+    for (int fling = 0; fling < Bench::Repeats(20); ++fling) {
+        for (int y = 250; y <= 650; y += 80) {
+            Bench::Do(driver, fmt::format("{} 0 270 {}", y == 250 ? "down" : "move", y));
+            driver.Frames();
+        }
+        Bench::Do(driver, "up 0");
+        driver.Wait(0.4f);
+    }
+    return driver.TakeStats().worstFrameMs;
+}
+
+const Bench::Case gallery("gallery", [] {
+    const Belongings belongings;
+    const std::filesystem::path first = belongings.Write("0.jpg", CameraPhoto());
+    for (int i = 1; i < 1000; ++i)
+        std::filesystem::create_hard_link(first, first.parent_path() / fmt::format("{}.jpg", i));
+
+    const auto driver = belongings.OpenHome();
+    Bench::AtMost("Worst frame in a gallery of 1,000 photos",
+                  WorstFrameOfList(*driver, GameConstants::PHOTO_SLIME, "PhotoPicker"), FRAME_LIMIT_MS, "ms");
+
+    TriggerInGameSettingsPhoto::SetPhotoTexturePath(first);
+    const double decoding = Bench::Ms(TriggerInGameSettingsPhoto::LoadSavedTexture);
+    const double asking = Bench::MedianMs(TriggerInGameSettingsPhoto::IsAvailableSavedTexture);
+    Bench::AtMost("Asking whether the photo is available", asking / decoding, 0.01, "decodings");
+});
+
+const Bench::Case contacts("contacts", [] {
+    const Belongings belongings;
+    std::string cards;
+    for (int i = 0; i < 10000; ++i) cards += fmt::format("BEGIN:VCARD\nN:{0};Friend\nTEL:555{0:05}\nEND:VCARD\n", i);
+    belongings.Write("friends.vcf", cards);
+
+    const auto driver = belongings.OpenHome();
+    for (const std::string button : {"InviteButton", "InviteAcceptButton", "AccessContinueButton"}) {
+        driver->Wait(1);
+        Bench::Do(*driver, "tap " + button);
+    }
+    Bench::AtMost("Worst frame in a list of 10,000 contacts", WorstFrameOfList(*driver, "AllowButton", "ContactName"),
+                  FRAME_LIMIT_MS, "ms");
+});
+
+}  // namespace
