@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 #include "support/Phone.h"
 
 using namespace testing;
@@ -44,7 +42,7 @@ TEST_F(AdsJourney, TheInHouseVideoCountsDownMutesPausesAndEndsOnItsBanner) {
     app.Do("wait 12");
     EXPECT_EQ(app.Text("SecondsLeft"), atPause);
 
-    app.Do("tap ContinueVideoButton");
+    app.DoAll({"tap ContinueVideoButton", "pause on", "wait 12", "pause off"});
     EXPECT_TRUE(IsAudible(app));
     const Engine::Bitmap late = app.Shot();
     const auto middle = [](const Engine::Bitmap& shot) {
@@ -58,6 +56,19 @@ TEST_F(AdsJourney, TheInHouseVideoCountsDownMutesPausesAndEndsOnItsBanner) {
     EXPECT_THAT(phone.Opened(1), ElementsAre("https://example.org/quillet/mirrowen"));
     EXPECT_EQ(app.Text("Result"), "Result: Success");
     EXPECT_EQ(app.Errors(), 0);
+}
+
+TEST_F(AdsJourney, TheEmulatorRunsOutOrIsStopped) {
+    Drive& app = StartDemonstration();
+    const auto emulate = [&] {
+        for (int tries = 0; tries < 100 && !app.IsShown("EmulatedAd"); ++tries) app.Do("tap EmulateButton");
+    };
+    emulate();
+    app.DoAll({"tap StopButton", "wait 4"});
+    EXPECT_EQ(app.Text("Result"), "Result: Canceled");
+    emulate();
+    app.Do("wait 3.2");
+    EXPECT_EQ(app.Text("Result"), "Result: Success");
 }
 
 TEST_F(AdsJourney, TheCreationOfferClosesOnEitherButtonButStaysWhileOffline) {

@@ -92,10 +92,15 @@ TEST(StartUp, NeverShowsTheHopBetweenScenesOrAFlash) {
         const Engine::Vec2 place = app.Place(control).Center();
         app.DoAll({fmt::format("down 0 {} {}", place.x, place.y), "frames 2", "up 0"});
         Engine::Bitmap last = app.Shot();
+        std::string lastScene;
         for (int frame = 0; frame < 70; ++frame) {
             app.Do("frames 1");
             const Engine::Bitmap next = app.Shot();
-            EXPECT_LT(difference(last, next), LARGEST_STEP) << "frame " << frame << " in " << app.Scene();
+            const std::string scene = app.Scene();
+            // The hop shows nothing but the last picture of the scene before it.
+            EXPECT_LE(difference(last, next), lastScene == "PrivacyPolicy" ? 0 : LARGEST_STEP)
+                << "frame " << frame << " in " << scene;
+            lastScene = scene;
             last = next;
         }
         EXPECT_EQ(app.Scene(), destination);

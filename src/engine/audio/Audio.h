@@ -55,7 +55,7 @@ void OpenDevice();
 /// Silences everything and forgets every bank and instance.
 void Shutdown();
 
-/// While suspended, loops wait in silence and one-shots are dropped.
+/// While suspended, loops and paused instances wait in silence, and other one-shots are dropped.
 void SetSuspended(bool suspended);
 
 /// For the frame loop: without a device, mixes this much sound and hands it to `Mixed`.

@@ -72,7 +72,7 @@ void Voice::FadeOut(float seconds) {
 
 void Voice::MixInto(StereoBlock& block, bool suspended) {
     if (IsIdle() || !source.clip->decoded) return;
-    const float fadeSeconds = suspended && !source.loop ? SHORTEST_FADE_SECONDS : fadeOutSeconds.load();
+    const float fadeSeconds = suspended && !source.loop && !paused ? SHORTEST_FADE_SECONDS : fadeOutSeconds.load();
     const VoiceLevels from = levels;
     const float fromGain = Smooth(envelope);
     Glide(paused || suspended, fadeSeconds);

@@ -92,7 +92,11 @@ Gui::Panel::~Panel() {
 
 bool Gui::Button(const char* label, Rect place) {
     ImGui::SetCursorScreenPos({place.min.x, place.min.y});
-    return ImGui::Button(label, {place.size.x, place.size.y});
+    const float room = place.size.x - 2 * ImGui::GetStyle().FramePadding.x;
+    ImGui::SetWindowFontScale(glm::clamp(room / ImGui::CalcTextSize(label).x, 0.1f, 1.0f));
+    const bool isClicked = ImGui::Button(label, {place.size.x, place.size.y});
+    ImGui::SetWindowFontScale(1);
+    return isClicked;
 }
 
 bool Gui::Button(const char* label) {

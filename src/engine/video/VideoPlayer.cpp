@@ -28,6 +28,10 @@ void VideoPlayer::SetMuted(bool value) {
     sound.SetParameter("isDrag", isMuted ? 0 : 1);
 }
 
+void VideoPlayer::Awake() {
+    Application::PauseChanged.Add(this, [this](bool isHidden) { sound.SetPaused(isHidden || !isPlaying); });
+}
+
 void VideoPlayer::Update() {
     if (!isPlaying || !showing->isPrepared || Application::IsPaused()) return;
     time = std::min(time + Engine::Time::Delta(), Length());

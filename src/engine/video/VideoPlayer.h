@@ -41,6 +41,7 @@ private:
         int requestedFrame = -1;
     };
 
+    void Awake() override;
     void Update() override;
     void OnDisable() override { Stop(); }
 

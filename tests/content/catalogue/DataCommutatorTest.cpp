@@ -134,4 +134,19 @@ TEST_F(Catalogue, AnswersOnlyTheLatestRequestOnceAndThenLoadsItsSounds) {
     EXPECT_THAT(answers, ElementsAre(Pair("missing", "")));
 }
 
+TEST_F(Catalogue, DropsItsLoadsWhenTheSceneIsLeftOrTheAppQuits) {
+    Fill();
+    const auto toys = Shipped();
+    for (int frames = 0; frames < 2; ++frames) {
+        Load(toys[frames].Id);
+        Frames(frames);
+        Fill();
+    }
+    Load(toys[2].Id);
+    Frames();
+    Quit();
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 }  // namespace
