@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/LibraryLeaks.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -85,6 +86,7 @@ Font::Font(const std::string& family, FontWeight weight) : candidates(std::make_
     const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> wanted(FcPatternCreate(), FcPatternDestroy);
     FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(wanted.get(), FC_WEIGHT, SystemWeight(weight));
+    const LibraryLeaks configuration;
     FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result = FcResultMatch;

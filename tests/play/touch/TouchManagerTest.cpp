@@ -38,6 +38,9 @@ protected:
         TouchManager::MoveLeftEvent.Add(this, [this] { heard.push_back("left"); });
     }
 
+    /// Fingers that are still down end with the scene, and are heard.
+    ~TouchManagerTest() override { runtime.reset(); }
+
     void Note(Event<TouchInfo&>& event, std::string what) {
         event.Add(this, [this, what](TouchInfo& touch) {
             heard.push_back(fmt::format("{} {} at {}", what, touch.id, touch.pressure));

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/core/LibraryLeaks.h"
 #include "engine/core/Application.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
@@ -44,6 +45,7 @@ Result<std::unique_ptr<Window>> Window::Open(const Runtime::Options& options) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    const LibraryLeaks driverTables;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return SdlFailure("There is no display");
     if (IsBlindDriver()) return Failure{"There is no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one"};
     SDL_StopTextInput();
