@@ -9,8 +9,8 @@
 #include <cmath>
 #include <map>
 
-#include "engine/core/LibraryLeaks.h"
 #include "engine/core/Log.h"
+#include "engine/core/detail/LibraryLeaks.h"
 
 namespace Engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
-#include "engine/core/LibraryLeaks.h"
 #include "engine/core/Application.h"
+#include "engine/core/detail/LibraryLeaks.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/detail/Gl.h"
