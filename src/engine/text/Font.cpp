@@ -10,7 +10,6 @@
 #include <map>
 
 #include "engine/core/Log.h"
-#include "engine/core/detail/LibraryLeaks.h"
 
 namespace Engine {
 namespace {
@@ -86,7 +85,6 @@ Font::Font(const std::string& family, FontWeight weight) : candidates(std::make_
     const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> wanted(FcPatternCreate(), FcPatternDestroy);
     FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(wanted.get(), FC_WEIGHT, SystemWeight(weight));
-    const LibraryLeaks configuration;
     FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result = FcResultMatch;
@@ -134,3 +132,14 @@ GlyphCoverage Rasterize(FontGlyph glyph, float emPixels, float shift) {
 }
 
 }  // namespace Engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// The font library reads its configuration once and never frees it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif

@@ -4,7 +4,6 @@
 #include <fmt/core.h>
 
 #include "engine/core/Application.h"
-#include "engine/core/detail/LibraryLeaks.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/detail/Gl.h"
@@ -45,7 +44,6 @@ Result<std::unique_ptr<Window>> Window::Open(const Runtime::Options& options) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    const LibraryLeaks driverTables;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return SdlFailure("There is no display");
     if (IsBlindDriver()) return Failure{"There is no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one"};
     SDL_StopTextInput();
@@ -113,3 +111,10 @@ void Window::Present() const {
 }
 
 }  // namespace Engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the GL driver loaded to the end: once it is gone, the leak check takes its tables for leaks of ours.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
