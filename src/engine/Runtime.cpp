@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
+#include "engine/core/Heap.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -46,6 +47,7 @@ void ApplySleepTimeout() {
 }  // namespace
 
 Result<std::unique_ptr<Runtime>> Runtime::Create(const Options& options) {
+    Heap::KeepFreedPages();
     auto window = Window::Open(options);
     if (!window) return Failure{window.Error()};
     auto runtime = std::make_unique<Runtime>(std::move(*window));
@@ -128,6 +130,7 @@ void Runtime::Frame(float seconds) {
     }
     if (Scenes::IsChanging()) Screen::AdoptWindowAspect();
     Scenes::ApplyChanges();
+    Heap::Advance(seconds);
     cost.update = MillisecondsSince(start) - cost.draw;
     Audio::Advance(seconds);
 }

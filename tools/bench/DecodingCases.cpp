@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <filesystem>
 
 #include "bench/Bench.h"
@@ -23,11 +21,6 @@ double DecodingMs(const std::filesystem::path& bundle, const std::string& object
 }
 
 const Bench::Case decoding("decoding", [] {
-    // What fresh pages cost depends on the kernel, and in a virtual machine can exceed the decoding. Keep them.
-    constexpr int LARGEST_PICTURE_BYTES = 32'000'000;
-    mallopt(M_MMAP_THRESHOLD, LARGEST_PICTURE_BYTES);
-    mallopt(M_TRIM_THRESHOLD, -1);
-
     const auto app = Bench::StartApp();
     const std::filesystem::path folder = Resources::Folder() + "/Bundles";
     std::vector<double> times;
@@ -37,9 +30,9 @@ const Bench::Case decoding("decoding", [] {
         }
     }
 
-    Bench::AtMost("decoding the slowest shipped toy, in warm memory", std::ranges::max(times), 60, "ms");
-    Bench::AtMost("decoding every icon, in warm memory",
-                  DecodingMs<SpriteAtlas>(folder / "icons.vidnet3d", "trigger_icons"), 150, "ms");
+    Bench::AtMost("Decoding the slowest shipped toy", std::ranges::max(times), 60, "ms");
+    Bench::AtMost("Decoding every icon", DecodingMs<SpriteAtlas>(folder / "icons.vidnet3d", "trigger_icons"), 150,
+                  "ms");
 });
 
 }  // namespace

@@ -18,7 +18,8 @@ class Belongings {
 public:
     Belongings() {
         std::filesystem::create_directory(folder);
-        Write("settings.json", Engine::Json{{"device", {{"picturesDir", folder}, {"contactsDir", folder}}}}.dump());
+        Write("settings.json",
+              Engine::Json{{"device", {{"picturesDir", folder}, {"contactsDir", folder}, {"simState", 5}}}}.dump());
     }
     ~Belongings() { std::filesystem::remove_all(folder); }
 
@@ -29,7 +30,7 @@ public:
 
     std::unique_ptr<Driver> OpenHome() const {
         auto driver = Bench::StartApp({.settingsFile = folder / "settings.json", .scene = GameConstants::MAIN_SCENE});
-        driver->Wait(1);
+        Bench::Do(*driver, "until shown InviteButton");
         return driver;
     }
 

@@ -23,6 +23,10 @@ constexpr float SCENE_UNLOAD_DELAY_SECONDS = 0.8f;
 constexpr float OPENING_PROGRESS = 0.45f;
 constexpr float OPEN_PROGRESS = 0.75f;
 
+void FreeUnusedObjects(Bundle& bundle) {
+    while (bundle.UnloadUnused()) continue;  // Each round frees what the last round's objects held.
+}
+
 }  // namespace
 
 void BundlesManager::Initialize(std::optional<BundlesConfig> givenConfig) {
@@ -50,6 +54,10 @@ void BundlesManager::UnLoadResourcesFromBundle(const std::string& bundleName) {
     const std::string name = ToLower(bundleName);
     if (!CanClose(name) || unloadTaskDictionary.contains(name)) return;
     LOG.As("Create task ")("for unLoad reources from bundle {}", name);
+    // Someone who flicks through toys would otherwise have a pile of them waiting in memory.
+    for (const auto& [waiting, task] : unloadTaskDictionary) {
+        if (IsLoadedBundle(waiting)) FreeUnusedObjects(*loadedBundles.at(waiting).bundle);
+    }
     const auto close = [this, name] {
         if (!unloadTaskDictionary.erase(name)) return;  // Cancelled earlier in this very frame.
         Close(name);
@@ -103,9 +111,7 @@ void BundlesManager::Inject(Engine::Container& container) {
 
 void BundlesManager::Awake() {
     AssetCache::Clearing.Add(this, [this] {
-        for (auto& [name, item] : loadedBundles) {
-            while (item.bundle->UnloadUnused()) continue;  // Each round frees what the last round's objects held.
-        }
+        for (auto& [name, item] : loadedBundles) FreeUnusedObjects(*item.bundle);
     });
 }
 
@@ -173,7 +179,9 @@ bool BundlesManager::CanClose(const std::string& name) const {
 }
 
 void BundlesManager::Close(const std::string& name) {
-    if (CanClose(name)) loadedBundles.erase(name);
+    if (!CanClose(name)) return;
+    loadedBundles.erase(name);
+    Engine::Resources::UnloadUnused();  // Its objects may have been the last to use some.
 }
 
 }  // namespace Tessavo::BundlesSystem

@@ -35,12 +35,14 @@ bool FmodBundles::IsBankBundleExist(const std::string& bankName) const {
 }
 
 void FmodBundles::LoadBankFromBundles(const std::string& bankName) {
+    Engine::Audio::PrepareBank(bankName);
     if (!bankName.empty() && banksToLoad.insert(bankName).second) LoadBank(bankName, bankName);
 }
 
 void FmodBundles::LoadBank(const std::string& bankName, const std::string& bundleName, std::function<void()> loaded) {
-    const auto handOver = [bankName, loaded = std::move(loaded)](std::shared_ptr<Engine::TextAsset> asset) {
+    const auto handOver = [=, this, loaded = std::move(loaded)](std::shared_ptr<Engine::TextAsset> asset) {
         if (!asset) return;
+        bundlesManager.UnLoadResourcesFromBundle(bundleName);  // The mixer keeps a copy of its own.
         const auto accepted = Engine::Audio::LoadBank(asset->bytes);
         if (!accepted) return Engine::Log::Error("Sound bank {}: {}", bankName, accepted.Error());
         if (loaded) loaded();

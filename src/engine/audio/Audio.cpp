@@ -48,10 +48,12 @@ constexpr Parameter PARAMETERS[] = {
 constexpr float PAN_WIDTH = 0.8f;  // Sound in one ear only is tiring on headphones.
 constexpr float LIGHTEST_TOUCH_GAIN = 0.8f;
 constexpr float FIRMEST_TOUCH_GAIN = 1.2f;
+constexpr size_t DECODED_BANKS = 4;
 
 /// The members that run threads come last, so that they stop before what they read is destroyed.
 struct System {
     std::vector<std::unique_ptr<Bank>> banks;
+    std::vector<Bank*> decodedBanks;  ///< The one used last comes last.
     std::deque<std::pair<EventDescription, Clip>> looseEvents;
     std::map<std::string, EventDescription*, std::less<>> events;
     std::vector<Slot> slots;
@@ -67,6 +69,23 @@ uint32_t lastGeneration = 0;
 System& GetSystem() {
     if (!running) running = std::make_unique<System>();
     return *running;
+}
+
+Bank* FindBank(std::string_view name) {
+    if (!running) return nullptr;
+    const auto found = std::ranges::find(running->banks, name, &Bank::name);
+    return found != running->banks.end() ? found->get() : nullptr;
+}
+
+void Use(Bank& bank) {
+    if (std::erase(running->decodedBanks, &bank) == 0) running->decoder.Run([&bank] { bank.Decode(); });
+    running->decodedBanks.push_back(&bank);
+}
+
+void DropOldestBank(System& system) {
+    auto& banks = system.decodedBanks;
+    if (banks.size() <= DECODED_BANKS || system.mixer.VoiceCount() > 0) return;
+    if (banks.front()->DropSamples()) banks.erase(banks.begin());
 }
 
 float FromDecibels(float decibels) {
@@ -126,6 +145,7 @@ void EventInstance::Start() const {
     if (!slot->voice) return;
 
     EventDescription& event = *slot->event;
+    if (event.bank) Use(*event.bank);
     // Loops begin anywhere, or many fingers would play one sound in unison.
     const Voice::Source source{.clip = PickVariant(event),
                                .loop = event.loop,
@@ -175,12 +195,16 @@ Result<> LoadBank(std::string_view bytes) {
     System& system = GetSystem();
     Bank& bank = *system.banks.emplace_back(std::move(*parsed));
     for (EventDescription& event : bank.events) system.events.emplace(event.path, &event);
-    system.decoder.Run([&bank] { bank.Decode(); });
+    Use(bank);
     return {};
 }
 
 bool HasBankLoaded(std::string_view name) {
-    return running && std::ranges::any_of(running->banks, [name](const auto& bank) { return bank->name == name; });
+    return FindBank(name) != nullptr;
+}
+
+void PrepareBank(std::string_view name) {
+    if (Bank* bank = FindBank(name)) Use(*bank);
 }
 
 void AddGatedEvent(std::string_view path, std::vector<int16_t> samples) {
@@ -213,6 +237,7 @@ void SetSuspended(bool suspended) {
 
 void Advance(float seconds) {
     System& system = GetSystem();
+    DropOldestBank(system);
     if (system.speaker) return;
     std::array<int16_t, 2048> buffer;
     system.framesOwed += double(seconds) * SAMPLE_RATE;

@@ -46,6 +46,8 @@ private:
 /// Loading a bank a second time changes nothing.
 Result<> LoadBank(std::string_view bytes);
 bool HasBankLoaded(std::string_view name);
+/// Only the banks that were used last stay decoded. This decodes a loaded one again ahead of its first sound.
+void PrepareBank(std::string_view name);
 /// Makes a one-shot event of mono samples, for the rest of the run. It is silent until "isDrag" opens it.
 /// A path that exists already is left as it is.
 void AddGatedEvent(std::string_view path, std::vector<int16_t> samples);

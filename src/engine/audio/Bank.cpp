@@ -77,6 +77,7 @@ Result<std::unique_ptr<Bank>> Bank::Parse(std::string_view bytes) {
         bank->name = index->at("name");
         for (const Json& entry : index->at("events")) {
             EventDescription& event = bank->events.emplace_back(ReadEvent(entry));
+            event.bank = bank.get();
             for (const Json& range : entry.at("clips")) {
                 Clip& clip = bank->clips.emplace_back();
                 clip.offset = range.at(0);
@@ -105,7 +106,15 @@ void Bank::Decode() {
         clip.decoded = true;
         clip.decoded.notify_all();
     }
-    std::string().swap(payload);
+}
+
+bool Bank::DropSamples() {
+    if (!clips.empty() && !clips.back().decoded) return false;
+    for (Clip& clip : clips) {
+        clip.decoded = false;
+        std::vector<int16_t>().swap(clip.samples);
+    }
+    return true;
 }
 
 }  // namespace Engine::Audio

@@ -21,6 +21,8 @@ struct Clip {
     std::atomic<bool> decoded = false;
 };
 
+class Bank;
+
 struct EventDescription {
     std::string path;
     bool loop = false;
@@ -30,6 +32,7 @@ struct EventDescription {
     float fadeOut = 0;       ///< Seconds.
     std::vector<const Clip*> variants;
     int lastVariant = -1;
+    Bank* bank = nullptr;  ///< Null for an event made of bare samples.
 };
 
 /// The events of one bank file: "VBNK", a little-endian 32-bit length, that much JSON, then the Ogg Vorbis files.
@@ -39,6 +42,8 @@ public:
 
     /// Fills the clips; slow, so meant for a worker. A damaged clip is reported and stays empty.
     void Decode();
+    /// Frees the samples, which no voice may be playing. False, and nothing done, while `Decode` has not finished.
+    bool DropSamples();
 
     std::string name;
     std::vector<EventDescription> events;

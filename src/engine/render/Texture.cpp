@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetReader.h"
+#include "engine/core/Heap.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/detail/Gl.h"
 
@@ -28,7 +29,8 @@ std::shared_ptr<Texture> Texture::Read(AssetReader& reader) {
     }
     if (fields.value("premultiply", false)) bitmap->Premultiply();
 
-    TextureOptions options{.mipmaps = fields.value("mipmaps", false)};
+    TextureOptions options{.mipmaps = fields.value("mipmaps", false),
+                           .halved = tallestScreen < fields.value("fullSizeFrom", 0)};
     const std::string wrap = fields.value("wrap", "clamp");
     if (wrap == "repeat") options.wrap = TextureOptions::Wrap::Repeat;
     if (wrap == "mirror") options.wrap = TextureOptions::Wrap::Mirror;
@@ -42,10 +44,12 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 Texture::Texture(Bitmap bitmap, TextureOptions options)
     : size(bitmap.width, bitmap.height), options(options), opaque(HasNoHoles(bitmap)), waiting(std::move(bitmap)) {
+    if (options.halved) waiting = waiting.ShrunkTo((std::max(size.x, size.y) + 1) / 2);
     waiting.FlipRows();
 }
 
 Texture::~Texture() {
+    Heap::NoteChurn();
     Gl::Release(name, glDeleteTextures);
 }
 
@@ -63,15 +67,17 @@ unsigned Texture::Upload() const {
     if (name || !Graphics::IsAvailable()) return name;
     static constexpr GLint WRAPS[] = {GL_CLAMP_TO_EDGE, GL_REPEAT, GL_MIRRORED_REPEAT};
 
+    const glm::ivec2 stored = waiting.pixels.empty() ? size : glm::ivec2(waiting.width, waiting.height);
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WRAPS[int(options.wrap)]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WRAPS[int(options.wrap)]);
     // Blending two levels would double the cost of every read where there is no GPU.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, waiting.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, stored.x, stored.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, waiting.pixels.data());
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     waiting = {};
+    Heap::NoteChurn();
     return name;
 }
 

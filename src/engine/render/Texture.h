@@ -12,6 +12,7 @@ struct TextureOptions {
     enum class Wrap { Clamp, Repeat, Mirror };
     Wrap wrap = Wrap::Clamp;
     bool mipmaps = false;
+    bool halved = false;  ///< Keeps a quarter of the pixels. The size that it gives stays the whole one.
 };
 
 /// A picture for drawing; v = 0 is its bottom row. It may be made on any thread, and goes to the GPU when first drawn.
@@ -19,6 +20,10 @@ class Texture {
 public:
     static constexpr std::string_view TYPE = "Texture";
     static std::shared_ptr<Texture> Read(AssetReader& reader);
+
+    /// The height in pixels that the screen could grow to. Below an asset's "fullSizeFrom", its finest detail would
+    /// never be seen, and it is halved. Set before anything is loaded.
+    static inline int tallestScreen = 0;
 
     /// One white pixel.
     static const std::shared_ptr<Texture>& White();

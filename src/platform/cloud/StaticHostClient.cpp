@@ -24,6 +24,8 @@ using namespace std::chrono_literals;
 
 constexpr const char* ANONYMOUS_ID_KEY = "cloud:anonymousId";
 constexpr const char* OFFLINE = "There is no network";
+/// A cache from further in the future than this was written by a clock that has since been set back.
+constexpr int64_t CLOCK_SLACK_SECONDS = 60;
 constexpr Engine::Http::Limits CONFIG_LIMITS{.connect = 5s, .stall = 5s, .total = 10s, .bodyBytes = 1 << 20};
 
 std::string AnonymousId() {
@@ -85,7 +87,7 @@ void StaticHostClient::GetDownloadUrl(const std::string& bucket, const std::stri
 
 void StaticHostClient::FetchConfig(std::chrono::seconds cacheExpiration, Answer<> answer) {
     const int64_t now = std::chrono::system_clock::to_time_t(Engine::Time::WallClock());
-    if (cachedAt && *cachedAt <= now && *cachedAt > now - cacheExpiration.count())
+    if (cachedAt && *cachedAt <= now + CLOCK_SLACK_SECONDS && *cachedAt > now - cacheExpiration.count())
         return Reply<void>(std::move(answer), {});
     if (!Device::reachability->IsReachable()) return Reply<void>(std::move(answer), Failure{OFFLINE});
     worker.Run([this, now, answer = std::move(answer)] { answer(Download(now)); });

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 
 using namespace Engine;
 
@@ -41,9 +42,11 @@ void TriggerLoaderBase::SetNewTrigger(const TriggerSettings& settings, bool isFo
     if (settings.InGameSettingsAs<TriggerInGameSettings2D>()) {
         SetCurrentTriggerLoaderState(TriggerLoaderState::Trigger2D);
         current2DTrigger->InitWithTriggerSettings(settings);
+        current3DTrigger->ReleaseMaterial();
     } else {
         SetCurrentTriggerLoaderState(TriggerLoaderState::Trigger3D);
         current3DTrigger->InitWithTriggerSettings(settings, *decorationManager, *physicObjectsOnMeshManager);
+        current2DTrigger->backgroundImage->SetSprite(nullptr);
     }
     CurrentTrigger().id = settings.id;
     Create2DEffects(settings.inGameSettings->effectType);

@@ -41,6 +41,10 @@ void SlimeController::SetupMeshDeformer(const TriggerInGameSettings3D& slime) {
     pieceDecorator->Init(*meshDeformer, {});
 }
 
+void SlimeController::ReleaseMaterial() {
+    if (meshDeformer) meshDeformer->Object().Get<MeshRenderer>()->material = nullptr;
+}
+
 void SlimeController::AddDecoration(const std::vector<std::string>& presetIds) {
     if (!pieceDecorator) return;
     PieceDecorator::Presets presets;

@@ -27,6 +27,9 @@ public:
     void InitWithTriggerSettings(const TriggerSettings& settings, const DecorationManager& decorations,
                                  const BallManager& balls);
 
+    /// Lets go of the slime's pictures, while it is hidden and until it is next initialised.
+    void ReleaseMaterial();
+
     /// On top of the present ones. Unknown ids are skipped.
     void AddDecoration(const std::vector<std::string>& presetIds);
     void DeleteAllDecoration();

@@ -52,6 +52,16 @@ TEST_F(AudioTest, AReleasedOneShotStartsAtOnceAndPlaysToItsEnd) {
     EXPECT_EQ(VoiceCount(), 1);
 }
 
+TEST_F(AudioTest, ABankKeepsSoundingWhileNewerOnesCrowdItOutAndSoundsAgainAfterwards) {
+    const auto loop = Play("mid");
+    for (const char* name : {"a", "b", "c", "d", "e"}) ASSERT_TRUE(LoadBank(ToneBank(name, {{"tap"}})));
+    EXPECT_GT(SettledLevel(), 0.2f);
+    loop.Stop(StopMode::Immediate);
+    EXPECT_EQ(SettledLevel(), 0);
+    loop.Start();
+    EXPECT_GT(SettledLevel(), 0.2f);
+}
+
 TEST_F(AudioTest, ParametersGatePanAndSwell) {
     const auto loop = Play("gated");
     EXPECT_EQ(SettledLevel(), 0);

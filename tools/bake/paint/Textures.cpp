@@ -44,6 +44,7 @@ void AddIcon(Product& product, const std::string& id, const Image& image) {
     Bundle& icons = product.BundleNamed("icons", Shelf::Shipped);
     const std::string page = id + "_icon_page";
     AddTexture(icons, page, image, Mipmaps::Yes);
+    icons.objects[page]["fullSizeFrom"] = 1280;  // On a shorter screen, even the widest tile reads the second mipmap.
     icons.Add("trigger_icons", {{"type", "SpriteAtlas"}, {"sprites", {{id + "_icon", {{"texture", page}}}}}});
 }
 

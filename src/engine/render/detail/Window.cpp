@@ -26,6 +26,13 @@ glm::ivec2 SizeThatFitsDesktop() {
     return Vec2(DEFAULT_SIZE) * glm::min(float(desktop.h) * MOST_OF_DESKTOP / DEFAULT_SIZE.y, 1.0f);
 }
 
+float TallestDisplay() {
+    int tallest = 0;
+    SDL_Rect bounds;
+    for (int i = 0; SDL_GetDisplayBounds(i, &bounds) == 0; ++i) tallest = glm::max(tallest, bounds.h);
+    return float(tallest);
+}
+
 /// With no display to be had, SDL falls back on drivers that show nothing.
 bool IsBlindDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -74,6 +81,7 @@ Result<> Window::Create(std::optional<glm::ivec2> wanted) {
     SDL_GL_SetSwapInterval(IsReal());
     Gl::Start();
     Measure();
+    Texture::tallestScreen = glm::max(Screen::WindowSize().y, IsReal() ? int(TallestDisplay() * PixelsPerPoint()) : 0);
     return {};
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+/// Tunes the allocator for an app that swaps one set of large pictures for the next. Fresh pages cost more than
+/// decoding into them, so freed ones are kept while the swapping goes on, and go back to the system once it has
+/// stopped.
+namespace Engine::Heap {
+
+/// Before any other thread starts.
+void KeepFreedPages();
+/// Any thread. Says that a large block has just been taken or freed.
+void NoteChurn();
+/// For the frame loop.
+void Advance(float seconds);
+
+}  // namespace Engine::Heap
