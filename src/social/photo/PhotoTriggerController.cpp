@@ -61,7 +61,6 @@ TriggerInGameSettingsPhoto* PhotoTriggerController::PhotoSettings() {
 }
 
 void PhotoTriggerController::WithPermission(void (PhotoTriggerController::*next)()) {
-    if (!PhotoSettings()) return pickPhotoCallback.CallOnce(false);
     const auto answered = [this, next](const std::vector<Permission>& answers) {
         answers.front() == Permission::Granted ? (this->*next)() : OpenSettings();
     };
@@ -79,6 +78,9 @@ void PhotoTriggerController::OpenSettings() {
 }
 
 void PhotoTriggerController::PickImage() {
+    // Before the first pick, the picker need not wait for the slime to be decoded.
+    if (TriggerInGameSettingsPhoto::PhotoTexturePath().empty()) return PickNewImage();
+    if (!PhotoSettings()) return pickPhotoCallback.CallOnce(false);
     if (PhotoSettings()->IsAvailableCachedTexture()) {
         pickPhotoCallback.CallOnce(true);
     } else if (TriggerInGameSettingsPhoto::IsAvailableSavedTexture()) {
@@ -91,7 +93,7 @@ void PhotoTriggerController::PickImage() {
 
 void PhotoTriggerController::PickSavedImage() {
     const auto photo = TriggerInGameSettingsPhoto::LoadSavedTexture();
-    if (!photo) return;
+    if (!photo || !PhotoSettings()) return;
     Engine::Material& material = *PhotoSettings()->slimeMaterial;
     PhotoSettings()->cachedTexture = photo;
     material.SetMainTexture(photo);
