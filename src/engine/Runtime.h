@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,8 @@ public:
     /// One frame, which comes this many seconds after the last.
     void Frame(float seconds);
     const FrameCost& LastFrameCost() const { return cost; }
+    /// When the window and its GL context were ready.
+    std::chrono::steady_clock::time_point ReadyAt() const { return readyAt; }
 
     /// While off, frames do all their work but leave the screen's pixels alone, which is far quicker with no GPU.
     void SetFillsScreen(bool fills);
@@ -57,6 +60,7 @@ private:
     void Simulate();
 
     std::unique_ptr<Window> window;
+    const std::chrono::steady_clock::time_point readyAt = std::chrono::steady_clock::now();
     float unsimulatedSeconds = 0;
     bool started = false;
     FrameCost cost;

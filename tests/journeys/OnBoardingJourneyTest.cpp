@@ -94,6 +94,18 @@ TEST_F(OnBoardingJourney, ADeepLinkPicksTheOtherScene) {
     EXPECT_TRUE(Open("OnBoarding").ShowsText("Squish, pop, stretch"));
 }
 
+TEST_F(OnBoardingJourney, ADeepLinkStillsTheIdleAnimations) {
+    for (const bool moves : {true, false}) {
+        Phone returning;
+        returning.settings["deepLink"] = moves ? "velmora://start?OnBrdAn=1" : "velmora://start?OnBrdAn=0";
+        Drive& app = returning.Start();
+        app.DoAll({"until scene MainScene", "until shown Pearl", "wait 2"});
+        const Engine::Bitmap before = app.Shot();
+        app.Do("wait 0.7");
+        EXPECT_EQ(app.Shot().pixels != before.pixels, moves);
+    }
+}
+
 TEST_F(OnBoardingJourney, ARemoteConfigurationThatHasArrivedSilencesPagesAndTiles) {
     phone.folder.Write("cloud/remoteConfig.json", R"({"isOnBoardingWithSounds": false})");
     phone.settings["storage"]["url"] = "file://" + (phone.folder / "cloud").string();

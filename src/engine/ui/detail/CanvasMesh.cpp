@@ -134,7 +134,8 @@ void CanvasMesh::Add(const Drawing::Layer& layer, Color color, Affine toCanvas, 
         brush.opaque = true;
     }
     Clip(bounds, context);
-    if (!placed.Empty()) drawList.Add(brush, placed, Intersection(bounds, context.clip));
+    // The outermost pixel is all but clear, and must not keep neighbours that only touch from sharing a draw call.
+    if (!placed.Empty()) drawList.Add(brush, placed, Inset(Intersection(bounds, context.clip), Vec2(pixel / 2)));
 }
 
 void CanvasMesh::Clip(const Rect& bounds, const Context& context) {

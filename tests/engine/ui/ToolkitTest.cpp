@@ -1,0 +1,127 @@
+#include "engine/render/Graphics.h"
+#include "engine/ui/Mask.h"
+#include "support/UiTest.h"
+
+using namespace Engine;
+using namespace Theme;
+using testing::ElementsAre;
+
+namespace {
+
+class Toolkit : public UiTest {
+protected:
+    Node<Button> Recorded(SceneObject& parent, const std::string& name) {
+        auto button = TapArea(parent, name);
+        button->onClick.Add(this, [this, name] { clicks.push_back(name); });
+        return button;
+    }
+
+    std::vector<std::string> clicks;
+};
+
+class ToolkitPixels : public UiTest {
+protected:
+    ToolkitPixels() : UiTest(Runtime::Display::Offscreen, true) {}
+};
+
+TEST_F(Toolkit, EachFingerClicksTheFrontmostButtonThatTakesTouchesWhereItLifts) {
+    Ref<CanvasGroup> cover;
+    Build([&](Canvas canvas) {
+        Recorded(canvas, "back").Fill();
+        cover = Layer(canvas, "Cover");
+        Recorded(cover->Object(), "front").Size(400);
+    });
+    Press(MIDDLE, 7);
+    Press({20, 20}, 8);
+    Lift({20, 20}, 8);
+    Lift(MIDDLE, 7);
+    Drag(MIDDLE, {20, 20}, 3);
+    cover->blocksRaycasts = false;
+    Tap(MIDDLE);
+    EXPECT_THAT(clicks, ElementsAre("back", "front", "back"));
+}
+
+TEST_F(Toolkit, ADragCancelsTheClickAndGoesToTheListOfItsAxisWhichSpringsBackFromItsEnd) {
+    Ref<ScrollRect> page, row;
+    Build([&](Canvas canvas) {
+        page = ScrollList(canvas, "Page");
+        row = ScrollList(ContentOf(*page), "Row", HORIZONTAL).Height(4000);
+        Recorded(ContentOf(*row), "tile").Size(4000);
+    });
+    const auto scrolled = [&] {
+        return Vec2(row->content->AnchoredPosition().x, page->content->AnchoredPosition().y) / UNITS_PER_PIXEL;
+    };
+
+    Drag(MIDDLE, MIDDLE + Vec2(-200, 20), 40, 30);
+    EXPECT_NEAR(scrolled().x, -200, 20);
+    EXPECT_EQ(scrolled().y, 0);
+    Drag(MIDDLE, MIDDLE + Vec2(20, 200), 40, 30);
+    EXPECT_NEAR(scrolled().x, -200, 20);
+    EXPECT_NEAR(scrolled().y, 200, 20);
+    EXPECT_TRUE(clicks.empty());
+
+    Drag(MIDDLE, MIDDLE + Vec2(0, 100), 5);
+    Wait(3);
+    EXPECT_GT(scrolled().y, 450) << "it glides on";
+    Drag({270, 940}, {270, 20}, 4);
+    Wait(3);
+    EXPECT_NEAR(scrolled().y, 0, 0.5);
+    SyntheticInput::MouseMove(MIDDLE);
+    SyntheticInput::MouseWheel({0, -2});
+    Wait(1);
+    EXPECT_GT(scrolled().y, 20);
+}
+
+TEST_F(Toolkit, ARowSharesOutItsRoomAndClosesUpWhenAChildGoes) {
+    Ref<RectTransform> fixed, once, twice;
+    Build([&](Canvas canvas) {
+        auto row = Row(canvas, "Row").Size(1000, 100).Padding(30, 0).Spacing(20);
+        fixed = Box(row, "Fixed").Size(300, 50);
+        once = Box(row, "Once").Grow();
+        twice = Box(row, "Twice").Grow(2);
+    });
+    EXPECT_NEAR(once->Size().x, 200, 0.01);
+    EXPECT_NEAR(twice->Size().x, 400, 0.01);
+    fixed->Object().SetActive(false);
+    Frames();
+    EXPECT_NEAR(once->Size().x, 920 / 3.0, 0.01);
+}
+
+TEST_F(Toolkit, ATextFieldEditsByCharacterAndOnlyWhileSelected) {
+    Ref<InputField> field;
+    Build([&](Canvas canvas) { field = TextField(canvas, "Field", "").Width(800); });
+    std::vector<std::string> submitted;
+    field->onSubmit.Add(this, [&](const std::string& text) { submitted.push_back(text); });
+    const auto type = [&](std::string_view text, std::initializer_list<Key> keys) {
+        SyntheticInput::Type(text);
+        Frames();
+        for (const Key key : keys) SyntheticInput::PressKey(key);
+        Frames();
+    };
+    type("unheard", {});
+    Tap(MIDDLE);
+    type("añ😀é", {Key::Left, Key::Backspace, Key::Home, Key::Delete});
+    type("<b>", {Key::Return});
+    type("unheard", {});
+    EXPECT_THAT(submitted, ElementsAre("<b>ñé"));
+    EXPECT_EQ(field->GetText(), "<b>ñé");
+}
+
+TEST_F(ToolkitPixels, ARoundMaskCutsItsChildrenWithASmoothEdgeAndAGroupFadesThem) {
+    Build([&](Canvas canvas) {
+        Shape(canvas, "Back", BLACK).Fill();
+        auto lens = Box(canvas, "Lens").Size(200 * UNITS_PER_PIXEL);
+        lens.Add<Mask>().cornerRadius = ROUND;
+        lens.Add<CanvasGroup>().SetAlpha(0.5f);
+        Shape(lens, "Paint", WHITE).Fill(-100);
+    });
+    Wait(1);  // The last scene dissolves.
+    runtime->Draw();
+    const Bitmap shot = Graphics::Capture();
+    EXPECT_NEAR(shot.At(270, 480).r, 128, 2);
+    EXPECT_NEAR(shot.At(270 + 95, 480).r, 128, 2);
+    EXPECT_EQ(shot.At(270 + 80, 480 + 80).r, 0);
+    EXPECT_GT(std::ranges::count_if(shot.pixels, [](auto pixel) { return pixel.r > 20 && pixel.r < 108; }), 200);
+}
+
+}  // namespace
