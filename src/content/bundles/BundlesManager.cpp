@@ -5,6 +5,7 @@
 #include "app/debug/AppDebugModes.h"
 #include "app/files/AppFilesManager.h"
 #include "app/lifecycle/AssetCache.h"
+#include "app/preferences/AppPlayerPrefs.h"
 #include "app/values/Extension.h"
 #include "content/config/ConfigReader.h"
 #include "platform/storage/Files.h"
@@ -146,6 +147,8 @@ void BundlesManager::OnOpened(const std::string& name, bool needUnload, const Bu
         LOG.As("Succesfull")("load bundle {}", PathOf(name));
     } else {
         Engine::Log::Error("{}", opened.Error());
+        // A download that has gone bad on the disk would otherwise count as present for good.
+        if (BundlesConfigExtension::IsExternalBundle(config, name)) AppPlayerPrefs::DeleteKey(name + BundleExtension);
         LOG.As("Load www error")("{}, {}", opened.Error(), PathOf(name));
     }
     const auto waiting = requestedBundlesForDownload.extract(name);

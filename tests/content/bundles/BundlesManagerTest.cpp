@@ -21,7 +21,7 @@ protected:
         data.Write("network/broken.vidnet3d", "PK, but no more than that");
         Start();
         Settle();
-        Manager().Initialize(BundlesConfig{{{"Toy", 5, false}, {"broken", 0, false}, {"../network/toy", 0, false}}});
+        Manager().Initialize(BundlesConfig{{{"Toy", 5, false}, {"broken", 2, false}, {"../network/toy", 0, false}}});
     }
 
     static BundlesManager& Manager() { return Get<BundlesManager>(); }
@@ -85,6 +85,14 @@ TEST_F(Bundles, CountAsPresentOnlyAtTheListedVersion) {
     EXPECT_TRUE(Manager().IsBundleExistAndValid("toy"));
     std::filesystem::remove(data / "network/toy.vidnet3d");
     EXPECT_FALSE(Manager().IsBundleExistAndValid("toy"));
+}
+
+TEST_F(Bundles, AreDueForDownloadAgainOnceTheirStoredCopyFailsToOpen) {
+    Tessavo::ApplicationUtils::AppPlayerPrefs::SetInt("broken.vidnet3d", 2);
+    EXPECT_TRUE(Manager().IsBundleExistAndValid("broken"));
+    Ask("note", "broken");
+    Settle();
+    EXPECT_FALSE(Manager().IsBundleExistAndValid("broken"));
 }
 
 TEST_F(Bundles, BringASoundBankWhenItIsFirstAskedFor) {
