@@ -3,6 +3,7 @@
 #include "content/bundles/BundlesManager.h"
 #include "content/bundles/IconsLoader.h"
 #include "content/catalogue/DataCommutator.h"
+#include "creation/SlimeCreationController.h"
 #include "play/host/TriggerLoader.h"
 #include "play/touch/TouchManager.h"
 #include "screens/selection/GameManager.h"
@@ -13,16 +14,20 @@
 #include "services/haptics/TapticEngine.h"
 
 using namespace Engine;
+using Brenquil::VibrationPlugin::DI::TapticEngine;
 
 namespace Velmora::Scripts::DI {
 namespace {
 
-void BindSharedServices(Container& container, GUIManagerBase& guiManager,
-                        const Template<TriggerPreviewController>& preview) {
+void BindTouch(Container& container) {
     container.BindNewComponent<TouchManager>("TouchManager").Eager();
-    container.Bind<Brenquil::VibrationPlugin::DI::TapticEngine>();
+}
+
+/// `preview` is empty in a scene that has none.
+void BindScreenServices(Container& container, GUIManagerBase& guiManager,
+                        const Template<TriggerPreviewController>& preview = {}) {
     container.BindInstance(guiManager);
-    container.BindComponent(preview);
+    if (preview) container.BindComponent(preview);
     container.BindNewComponent<DelayedScreenShower>("DelayedScreenShower").Eager();
     container.Bind<Triggers::IconsLoader, Tessavo::BundlesSystem::BundlesManager>();
 }
@@ -30,13 +35,25 @@ void BindSharedServices(Container& container, GUIManagerBase& guiManager,
 }  // namespace
 
 void HomeScreenInstaller::InstallBindings(Container& container) const {
-    BindSharedServices(container, guiManager, triggerPreviewControllerPrefab);
+    BindTouch(container);
+    container.Bind<TapticEngine>();
+    BindScreenServices(container, guiManager, triggerPreviewControllerPrefab);
     container.Bind<Brenquil::Analytics::PrivacyPolicy::PrivacyPolicyModule>();
 }
 
 void MainSceneInstaller::InstallBindings(Container& container) const {
-    BindSharedServices(container, guiManager, triggerPreviewControllerPrefab);
+    BindTouch(container);
+    container.Bind<TapticEngine>();
     container.Bind<GameManager, TriggerLoader, DataCommutator>();
+    BindScreenServices(container, guiManager, triggerPreviewControllerPrefab);
+}
+
+void SlimeCreationSceneInstaller::InstallBindings(Container& container) const {
+    using Creation = SlimeCreation::SlimeCreationController;
+    BindTouch(container);
+    container.Bind<Creation, DataCommutator, TriggerLoader, SoundsLibrary, Creation::Settings>();
+    container.Bind<TapticEngine>();
+    BindScreenServices(container, guiManager);
 }
 
 }  // namespace Velmora::Scripts::DI

@@ -23,4 +23,11 @@ struct MainSceneInstaller {
     void InstallBindings(Engine::Container& container) const;
 };
 
+/// The creation scene's own services. The scene also runs the `TriggersInstaller`.
+struct SlimeCreationSceneInstaller {
+    GUIManagerBase& guiManager;
+
+    void InstallBindings(Engine::Container& container) const;
+};
+
 }  // namespace Velmora::Scripts::DI

@@ -4,7 +4,7 @@
 
 #include "creation/steps/TabsController.h"
 #include "creation/tutorial/TutorialController.h"
-#include "installers/SlimeCreationSceneInstaller.h"
+#include "installers/SceneInstallers.h"
 #include "scenes/ads/AdTemplates.h"
 #include "scenes/creation/CreationLayout.h"
 #include "scenes/creation/FadeInWhenShown.h"

@@ -54,7 +54,7 @@ Engine::Routine TransitionScreenController::LoadNextScene() {
     std::string next =
         StatisticsManager::IsOnBoardingCompleted() ? StatisticsManager::NextSceneToLoad : onboardingScene;
     if (next.empty()) next = GameConstants::MAIN_SCENE;
-    if (Engine::Scenes::IsRegistered(next)) Engine::Scenes::Load(next);
+    Engine::Scenes::Load(next);
 }
 
 bool TransitionScreenController::IsDeepLinkOnItsWay() const {
