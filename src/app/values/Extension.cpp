@@ -4,25 +4,13 @@
 #include <cwctype>
 #include <locale>
 
+#include "engine/text/Utf8.h"
+
 namespace Tessavo::ApplicationUtils::Extension {
 namespace {
 
-std::optional<std::u32string> Decode(std::string_view text) {
-    using Codec = std::codecvt<char32_t, char8_t, std::mbstate_t>;
-    const auto* first = reinterpret_cast<const char8_t*>(text.data());
-    const char8_t* last = first + text.size();
-    std::u32string decoded(text.size(), U'\0');
-    std::mbstate_t state{};
-    const char8_t* read = first;
-    char32_t* written = decoded.data();
-    std::use_facet<Codec>(std::locale::classic()).in(state, first, last, read, written, written + text.size(), written);
-    if (read != last) return std::nullopt;
-    decoded.resize(size_t(written - decoded.data()));
-    return decoded;
-}
-
 std::u32string Fold(std::string_view text, locale_t rules) {
-    std::u32string folded = Decode(text).value_or(std::u32string(text.begin(), text.end()));
+    std::u32string folded = Engine::Utf8::Decode(text);
     for (char32_t& letter : folded) letter = char32_t(rules ? towlower_l(letter, rules) : towlower(letter));
     return folded;
 }
@@ -35,7 +23,11 @@ locale_t InvariantRules() {
 }  // namespace
 
 bool IsUtf8(std::string_view text) {
-    return Decode(text).has_value();
+    using Codec = std::codecvt<char32_t, char8_t, std::mbstate_t>;
+    const auto* first = reinterpret_cast<const char8_t*>(text.data());
+    std::mbstate_t state{};
+    const Codec& codec = std::use_facet<Codec>(std::locale::classic());
+    return size_t(codec.length(state, first, first + text.size(), text.size())) == text.size();
 }
 
 std::string ToLower(std::string_view text) {

@@ -1,13 +1,11 @@
 #include "social/invite/InviteFriendsThirdStep.h"
 
 #include <algorithm>
-#include <clocale>
-#include <cwctype>
 
 #include "app/preferences/AppPlayerPrefs.h"
 #include "app/startup/DeploymentSettings.h"
+#include "app/values/Extension.h"
 #include "engine/text/Localization.h"
-#include "engine/text/Utf8.h"
 #include "screens/popups/NativePopupController.h"
 #include "services/analytics/AnalyticEvent.h"
 #include "social/contacts/AddressBookController.h"
@@ -15,13 +13,6 @@
 using Engine::Localization::Translate;
 
 namespace {
-
-std::u32string LowerCase(std::string_view text) {
-    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
-    std::u32string letters = Engine::Utf8::Decode(text);
-    for (char32_t& letter : letters) letter = unicode ? towlower_l(letter, unicode) : std::towlower(letter);
-    return letters;
-}
 
 std::string ApplyLabel(int count) {
     const std::string start = fmt::format("{} {} ", Translate("Invite friends/get"), count);
@@ -78,11 +69,11 @@ void InviteFriendsThirdStep::CreateListContacts(const std::vector<AddressBookCon
 }
 
 void InviteFriendsThirdStep::Search(const std::string& text) {
-    const std::u32string wanted = LowerCase(text);
-    const auto holds = [&](const std::string& field) { return LowerCase(field).find(wanted) != wanted.npos; };
+    using Tessavo::ApplicationUtils::Extension::ContainsAnyCaseInvariant;
     std::vector<ContactsDTO> found;
     std::ranges::copy_if(contactsDtos, std::back_inserter(found), [&](const ContactsDTO& record) {
-        return text.empty() || holds(record.name) || holds(record.number);
+        return text.empty() || ContainsAnyCaseInvariant(record.name, text) ||
+               ContainsAnyCaseInvariant(record.number, text);
     });
     scrollContactsView->UpdateData(std::move(found));
 }
