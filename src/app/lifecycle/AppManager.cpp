@@ -7,6 +7,10 @@
 
 using Engine::Application;
 
+void AppManager::Construct(const AppSettings* appSettings) {
+    if (appSettings) Init(*appSettings);
+}
+
 void AppManager::Init(const AppSettings& settings) {
     Application::targetFrameRate = settings.targetFPS;
     Engine::Input::SetMultitouchEnabled(settings.isMultitouchEnabled);
@@ -18,7 +22,7 @@ void AppManager::ApplicationOnLowMemory() {
 }
 
 void AppManager::Inject(Engine::Container& container) {
-    if (const auto* settings = container.Find<AppSettings>()) Init(*settings);
+    Construct(container.Find<AppSettings>());
 }
 
 void AppManager::Awake() {

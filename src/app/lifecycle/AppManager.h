@@ -12,6 +12,8 @@ public:
     static inline Engine::Event<bool> OnApplicationChangeFocusEvent;
     static inline Engine::Event<> OnApplicationQuitEvent;
 
+    /// With no settings, the engine keeps its defaults.
+    void Construct(const AppSettings* appSettings);
     void Init(const AppSettings& settings);
     void ApplicationOnLowMemory();
 

@@ -176,7 +176,7 @@ void ContentLoader::LoadNext() {
 
 void ContentLoader::LoadNextContent(const ContentContainer& content, const std::string& url) {
     Download(content, url, [this, content](bool isStored) {
-        isStored ? ContentLoadSuccessEvent.Raise(content.ContentName) : DefaultCallbackFail(content);
+        isStored ? DefaultCallbackSuccess(content.ContentName) : DefaultCallbackFail(content);
         LoadNext();
     });
 }

@@ -66,6 +66,7 @@ private:
     void LoadNext();
     void LoadNextContent(const ContentContainer& content, const std::string& url);
     void Download(const ContentContainer& content, const std::string& url, std::function<void(bool)> done);
+    void DefaultCallbackSuccess(const std::string& name) { ContentLoadSuccessEvent.Raise(name); }
     void DefaultCallbackFail(const ContentContainer& content);
 
     ApplicationUtils::ConfigReader& configReader;

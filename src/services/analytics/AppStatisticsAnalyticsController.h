@@ -2,10 +2,16 @@
 
 #include "services/analytics/AnalyticEvent.h"
 
-/// How the app came to be started. A notification here cannot start it.
+/// The platform's bridge. A notification here cannot start the app.
+struct AppStatisticsPluginAPI {
+    static bool IsLaunchedFromRemote() { return false; }
+    static bool IsLaunchedFromLocal() { return false; }
+};
+
+/// How the app came to be started.
 struct AppStatistics {
-    static bool IsAppLaunchedFromRemoteNotifications() { return false; }
-    static bool IsAppLaunchedFromLocalNotifications() { return false; }
+    static bool IsAppLaunchedFromRemoteNotifications() { return AppStatisticsPluginAPI::IsLaunchedFromRemote(); }
+    static bool IsAppLaunchedFromLocalNotifications() { return AppStatisticsPluginAPI::IsLaunchedFromLocal(); }
 };
 
 /// Reports a launch from a notification, on a platform that can tell one.

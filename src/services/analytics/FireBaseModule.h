@@ -21,6 +21,11 @@ public:
     void CheckAndFixDependencies(bool status) override;
     void Create() override;
     void SendEvent(const std::string& eventName, const Platform::EventParameters& parameters = {});
+    template <class Value>
+    void SendEvent(const std::string& eventName, std::string parameterName, Value value) {
+        using Held = std::conditional_t<std::is_floating_point_v<Value>, float, Value>;
+        SendEvent(eventName, {{std::move(parameterName), Held(std::move(value))}});
+    }
 
 private:
     void PrivacyPolicyModuleOnAcceptPrivacyPolicyValueUpdated(bool isAccepted) override;

@@ -11,9 +11,7 @@ using Tessavo::BundlesSystem::ContentLoader;
 
 LocalizationSync::LocalizationSync(Tessavo::ApplicationUtils::ConfigReader& configReader) : configReader(configReader) {
     LoadAndUpdateCSVData();
-    ContentLoader::ContentLoadSuccessEvent.Add(this, [this](const std::string& configName) {
-        if (configName == CONFIG_NAME) LoadAndUpdateCSVData();
-    });
+    ContentLoader::ContentLoadSuccessEvent.Add(this, &LocalizationSync::ContentLoader_OnContentLoadSuccess);
 }
 
 void LocalizationSync::Dispose() {
@@ -28,6 +26,10 @@ void LocalizationSync::UpdateLocalization(const std::string& csvData) {
     const auto imported = Engine::Localization::ImportCsv(csvData);
     if (!imported) Engine::Log::Error("Parse CSV error : {}", imported.Error());
     Engine::Localization::LocalizeAll();
+}
+
+void LocalizationSync::ContentLoader_OnContentLoadSuccess(const std::string& configName) {
+    if (configName == CONFIG_NAME) LoadAndUpdateCSVData();
 }
 
 }  // namespace Brenquil::Localization

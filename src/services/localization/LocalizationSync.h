@@ -24,6 +24,8 @@ public:
     static void UpdateLocalization(const std::string& csvData);
 
 private:
+    void ContentLoader_OnContentLoadSuccess(const std::string& configName);
+
     Tessavo::ApplicationUtils::ConfigReader& configReader;
 };
 

@@ -46,9 +46,13 @@ void InviteFriendsThirdStep::OnDisable() {
 }
 
 void InviteFriendsThirdStep::Init() {
-    ClearSelection();
+    ClearApplyButtonStateAndStateForAllContent();
     emptyNote->SetActive(false);
     loaderImage->SetActive(contactsDtos.empty());
+    ReadContacts();
+}
+
+void InviteFriendsThirdStep::ReadContacts() {
     AddressBookController::ReadContacts();
 }
 
@@ -114,7 +118,7 @@ void InviteFriendsThirdStep::MessagingController_OnSendingMessageFinishedWithRes
     }
     inviteSent = true;
     MarkSelectedContactAsSent();
-    ClearSelection();
+    ClearApplyButtonStateAndStateForAllContent();
 }
 
 void InviteFriendsThirdStep::MarkSelectedContactAsSent() {
@@ -123,7 +127,7 @@ void InviteFriendsThirdStep::MarkSelectedContactAsSent() {
     }
 }
 
-void InviteFriendsThirdStep::ClearSelection() {
+void InviteFriendsThirdStep::ClearApplyButtonStateAndStateForAllContent() {
     for (ContactsDTO& record : contactsDtos) record.isSelected = false;
     selectedContactsCount = 0;
     applyButton->Object().SetActive(false);

@@ -29,6 +29,8 @@ public:
 
     /// Starts afresh and reads the contacts.
     void Init();
+    void ReadContacts();
+    const std::vector<ContactsDTO>& ContactsDtos() const { return contactsDtos; }
     void Search(const std::string& text);
 
     /// The first record of the full list with this name and number.
@@ -46,7 +48,7 @@ private:
     void ExitButton_OnClick();
     void MessagingController_OnSendingMessageFinishedWithResult(MessageSendResult result);
     void MarkSelectedContactAsSent();
-    void ClearSelection();
+    void ClearApplyButtonStateAndStateForAllContent();
 
     std::vector<ContactsDTO> contactsDtos;
     int selectedContactsCount = 0;

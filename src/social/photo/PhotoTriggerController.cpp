@@ -82,7 +82,7 @@ void PhotoTriggerController::PickImage() {
     if (TriggerInGameSettingsPhoto::PhotoTexturePath().empty()) return PickNewImage();
     if (!PhotoSettings()) return pickPhotoCallback.CallOnce(false);
     if (PhotoSettings()->IsAvailableCachedTexture()) {
-        pickPhotoCallback.CallOnce(true);
+        PickCachedImage();
     } else if (TriggerInGameSettingsPhoto::IsAvailableSavedTexture()) {
         PickSavedImage();
     } else {

@@ -28,6 +28,7 @@ private:
     void WithPermission(void (PhotoTriggerController::*next)());
     void OpenSettings();
     void PickImage();
+    void PickCachedImage() { pickPhotoCallback.CallOnce(true); }
     void PickSavedImage();
     void PickNewImage();
     void MediaPickCallback(const std::string& path);

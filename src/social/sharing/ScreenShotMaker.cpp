@@ -41,7 +41,7 @@ std::shared_ptr<const Bitmap> ScreenShotMaker::CaptureScreenshot() {
     if (!renderTexture) renderTexture = std::make_shared<RenderTexture>(captureWidth, captureHeight, true);
     if (!screenShot) screenShot = std::make_shared<Bitmap>(int(rect.size.x), int(rect.size.y));
 
-    RenderInto(*Object().Get<Camera>(), renderTexture);
+    RenderInto(ScreenShotCamera(), renderTexture);
     {
         const Graphics::TargetScope target(renderTexture.get());
         Graphics::ReadPixels(rect.min, *screenShot);
@@ -54,6 +54,10 @@ std::shared_ptr<const Bitmap> ScreenShotMaker::CaptureScreenshot() {
         screenShot.reset();
     }
     return screenShot;
+}
+
+Camera& ScreenShotMaker::ScreenShotCamera() const {
+    return *Object().Get<Camera>();
 }
 
 void ScreenShotMaker::WriteToFile() {

@@ -22,6 +22,8 @@ public:
 
     /// The next capture draws over the same picture.
     std::shared_ptr<const Engine::Bitmap> CaptureScreenshot();
+    std::shared_ptr<const Engine::Bitmap> ScreenShot() const { return screenShot; }
+    Engine::Camera& ScreenShotCamera() const;
     /// Writes the last picture, in the background.
     void WriteToFile();
     std::string Filename(int width, int height) const;
