@@ -102,6 +102,20 @@ TEST_F(SocialJourney, RefusedContactsLeadToTheSettings) {
     EXPECT_TRUE(app.ShowsText((phone.folder / "contacts").string()));
 }
 
+TEST_F(SocialJourney, SharingOfflineOnlyAlerts) {
+    Drive& app = phone.Start();
+    app.DoAll({"play honey", "network off", "wait 4", "tap ShareButton", "until shown AlertOkButton"});
+    EXPECT_FALSE(app.IsShown("ShareConfirmButton"));
+}
+
+TEST_F(SocialJourney, TheDemonstrationLogsInAndSharesTheAppsLink) {
+    phone.settings["links"]["shareApp"] = "https://example.org/get";
+    Drive& app = phone.Start({"--dev", "--scene", "Social"});
+    app.DoAll({"wait 1", "tap OfferButton", "wait 1", "tap ShareLinkButton", "until gone ShareLinkButton"});
+    EXPECT_EQ(app.Text("Output"), "Link shared = true");
+    EXPECT_THAT(phone.Opened(1), ElementsAre("https://example.org/get"));
+}
+
 TEST_F(SocialJourney, TheDemonstrationWritesACaptureInEachFormat) {
     Drive& app = phone.Start({"--dev", "--scene", "Social"});
     app.DoAll({"wait 1", "tap CaptureButton", "wait 1"});

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "installers/ShareInstaller.h"
+#include "scenes/demo/DemoPage.h"
 #include "scenes/social/ShareTemplates.h"
 #include "scenes/windows/WindowKit.h"
 #include "social/contacts/AddressBookController.h"
@@ -17,12 +18,6 @@ namespace Velmora {
 namespace {
 
 constexpr float OUTPUT_HEIGHT = 520;
-
-void AddAction(SceneObject& list, std::string name, std::string words, std::function<void()> action) {
-    auto button = TextButton(list, std::move(name), "", WHITE_BUTTON).FillWidth();
-    LabelOf(button).SetText(std::move(words));
-    button->onClick.Add(&list, std::move(action));
-}
 
 void OfferToShareLink(GUIManagerBase& manager, ShareAppController& sharing, Text& output) {
     manager.ShowPopup(PopupTypes::ShareApp);
@@ -67,14 +62,15 @@ void BuildSocialScene(SceneObject& root, Container& container) {
     messaging.numbers = {"5550100", "5550101"};
     auto& maker = CaptureTemplate(root);
 
-    AddAction(list, "StatusButton", "Contacts permission", [&] { addressBook.ShowStatus(); });
-    AddAction(list, "RequestButton", "Ask for contacts", AddressBookController::RequestAccess);
-    AddAction(list, "ReadButton", "Read contacts", [&] { addressBook.ReadContacts(); });
-    AddAction(list, "AvailableButton", "Can it send texts?", [&] { messaging.ShowAvailability(); });
-    AddAction(list, "SendButton", "Send a text", [&] { messaging.Send(); });
-    AddAction(list, "CaptureButton", "Write capture files", [&] { CaptureInEveryFormat(maker, camera, output); });
-    AddAction(list, "OfferButton", "Share the app's link",
-              [&] { OfferToShareLink(manager, container.Get<ShareAppController>(), output); });
+    DemoButton(list, "StatusButton", "Demo/contacts_status", output, [&] { addressBook.ShowStatus(); });
+    DemoButton(list, "RequestButton", "Demo/ask_contacts", output, AddressBookController::RequestAccess);
+    DemoButton(list, "ReadButton", "Demo/read_contacts", output, [&] { addressBook.ReadContacts(); });
+    DemoButton(list, "AvailableButton", "Demo/can_text", output, [&] { messaging.ShowAvailability(); });
+    DemoButton(list, "SendButton", "Demo/send_text", output, [&] { messaging.Send(); });
+    DemoButton(list, "CaptureButton", "Demo/write_captures", output,
+               [&] { CaptureInEveryFormat(maker, camera, output); });
+    DemoButton(list, "OfferButton", "Demo/share_link", output,
+               [&] { OfferToShareLink(manager, container.Get<ShareAppController>(), output); });
 }
 
 }  // namespace Velmora
