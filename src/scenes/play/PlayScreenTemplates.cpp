@@ -80,7 +80,8 @@ Node<LinearLayoutGroup> AddCapsule(SceneObject& row, std::string name) {
 Node<LinearLayoutGroup> AddTopBar(PlayScreenBase& screen) {
     auto bar =
         Row(screen.Object(), "TopBar").FillWidth(MARGIN).Height(TOUCH_SIZE).Top(HEADER_TOP_OVER_TOY).Spacing(GUTTER);
-    screen.backButton = IconButton(bar, "BackButton", Icon::Back);
+    // The box keeps the button's place while a close button stands in for it.
+    screen.backButton = IconButton(Box(bar, "BackPlace").Size(TOUCH_SIZE), "BackButton", Icon::Back);
     auto pill = Row(bar, "NamePill").Height(TOUCH_SIZE).Padding(MARGIN, 0).On(GLASS);
     screen.materialNameText = Label(pill, "TriggerName", LABEL).Tint(WHITE).ShrinkTo(CAPTION.size);
     screen.lastActivatedTriggerId = AnalyticsTable::StringParam("last_activated_trigger_id");
