@@ -32,6 +32,8 @@ constexpr float CREATE_GLYPH_SIZE = 88;
 constexpr float CREATE_RIM = 3;
 constexpr float NOTE_WIDTH = 720;
 constexpr float NOTE_PICTURE_SIZE = 220;
+/// Keeps the note clear of the card that makes a slime.
+constexpr float NOTE_DROP = 140;
 constexpr float BAR_FADE_HEIGHT = 280;
 
 /// The ornaments are built large and scaled down, which turns their floating into a gentle bob.
@@ -103,6 +105,7 @@ SceneObject& AddMySlimesPage(SceneObject& pages, HomeScreenTriggerHandler& handl
     Glyph(disc, "Glyph", Icon::Add).Size(CREATE_GLYPH_SIZE);
     Label(card, "Label", NAME, "Common/create").Tint(ACCENT).FillWidth().Height(CARD_NAME_HEIGHT).Bottom().Centered();
     controller.createButton = card;
+    Node(RectTransform::Of(*controller.emptyNote)).Shift(0, -NOTE_DROP);
     return controller.Object();
 }
 
