@@ -120,6 +120,19 @@ Engine::Bitmap Drive::Shot() {
     return *Engine::Bitmap::Decode(folder.Read("shot.png"));
 }
 
+float Drive::Peak() {
+    constexpr size_t HEADER = 44;
+    constexpr float FULL_SCALE = 32768;
+    const TempFolder folder;
+    Do("sound " + (folder / "sound.wav").string());
+    const std::string wave = folder.Read("sound.wav");
+    int peak = 0;
+    for (size_t at = HEADER; at + 1 < wave.size(); at += 2) {
+        peak = std::max(peak, std::abs(int16_t(uint8_t(wave[at]) | wave[at + 1] << 8)));
+    }
+    return float(peak) / FULL_SCALE;
+}
+
 int Drive::Errors() {
     return Do("stats")["errors"];
 }

@@ -40,6 +40,8 @@ public:
     /// One finger along a straight line, in screen pixels, and then lifted.
     void Swipe(Engine::Vec2 from, Engine::Vec2 to, int frames);
     Engine::Bitmap Shot();
+    /// The loudest sample mixed since the last `sound`, as a share of full scale.
+    float Peak();
     /// The lines logged as errors since the last `stats`.
     int Errors();
 

@@ -14,7 +14,7 @@ struct TestHost::Server {
     std::jthread thread;
 
     std::mutex mutex;
-    std::condition_variable closing;
+    std::condition_variable changed;
     bool isClosing = false;
     std::map<std::string, std::string> files;
     std::map<std::string, Fault> faults;
@@ -27,7 +27,7 @@ struct TestHost::Server {
         requests.push_back(name);
         if (request.method == "POST") posts.push_back(request.body);
         const Fault fault = faults[name];
-        if (fault == Fault::Stall) return closing.wait(lock, [this] { return isClosing; });
+        if (fault == Fault::Stall) return changed.wait(lock, [this] { return isClosing; });
         if (request.method == "POST") return;
 
         const auto body = files.contains(name) ? files[name] : Platform::Files::Read(folder + request.path);
@@ -35,12 +35,25 @@ struct TestHost::Server {
         if (!body || fault == Fault::NoContent) return;
         if (fault == Fault::LoginPage)
             return response.set_content("<html><h1>Sign in to Wi-Fi</h1></html>", "text/html");
+        if (fault == Fault::HeldHalfway) return SendInHalves(name, *body, response);
         if (fault != Fault::CutBody && fault != Fault::Dropped) return response.set_content(*body, "text/plain");
         const std::string start = body->substr(0, fault == Fault::CutBody ? body->size() / 2 : 0);
         response.set_content_provider(body->size(), "text/plain", [start](size_t, size_t, httplib::DataSink& sink) {
             if (!start.empty()) sink.write(start.data(), start.size());
             return false;
         });
+    }
+
+    void SendInHalves(const std::string& name, const std::string& body, httplib::Response& response) {
+        const auto send = [this, name, body](size_t, size_t, httplib::DataSink& sink) {
+            const size_t half = body.size() / 2;
+            sink.write(body.data(), half);
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return isClosing || faults[name] != Fault::HeldHalfway; });
+            lock.unlock();
+            return sink.write(body.data() + half, body.size() - half);
+        };
+        response.set_content_provider(body.size(), "text/plain", send);
     }
 
     static int StatusOf(Fault fault) {
@@ -68,7 +81,7 @@ TestHost::~TestHost() {
         const std::scoped_lock lock(server->mutex);
         server->isClosing = true;
     }
-    server->closing.notify_all();
+    server->changed.notify_all();
     server->http.stop();
     server->thread.join();
 }
@@ -89,6 +102,7 @@ void TestHost::Serve(const std::string& name, std::string body) {
 void TestHost::Break(const std::string& name, Fault fault) {
     const std::scoped_lock lock(server->mutex);
     server->faults[name] = fault;
+    server->changed.notify_all();
 }
 
 std::vector<std::string> TestHost::Requests() const {

@@ -7,7 +7,8 @@
 /// A real HTTP server on loopback. It serves what it is given, and keeps what it is asked and posted.
 class TestHost {
 public:
-    enum class Fault { None, NotFound, ServerError, NoContent, CutBody, Dropped, Stall, LoginPage };
+    /// `HeldHalfway` sends the second half of a file only once it is given another fault, or `None`.
+    enum class Fault { None, NotFound, ServerError, NoContent, CutBody, Dropped, Stall, LoginPage, HeldHalfway };
 
     /// Files that it has not been given come from `folder`, if there is one.
     explicit TestHost(std::string folder = "");

@@ -1,0 +1,179 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "support/Phone.h"
+#include "support/TestHost.h"
+
+using Engine::Bitmap;
+using Engine::Vec2;
+using nlohmann::json;
+
+namespace {
+
+class PlayJourney : public testing::Test {
+protected:
+    /// Opens the first of these toys, with all of them on the strip.
+    Drive& StartWithFavourites(const std::vector<std::string>& toys) {
+        phone.folder.Write("data/network/playerData.dat", json{{"FavoriteTriggers", toys}}.dump());
+        Drive& app = phone.Start({"--dev"});
+        app.DoAll({"until scene MainScene", "tap FavoritesTab"});
+        Open(app, toys.front());
+        return app;
+    }
+
+    static void Open(Drive& app, const std::string& toy) {
+        app.DoAll({"tap " + toy, "until scene InGame", "until shown BackButton", "until gone InGameSplash", "wait 1"});
+    }
+
+    static void Touch(Drive& app) {
+        app.Swipe({270, 500}, {270, 560}, 10);
+        app.Do("wait 1");
+    }
+
+    /// The mean change of a pixel, of 255, in the part of the screen that no control covers.
+    static float Difference(const Bitmap& a, const Bitmap& b) {
+        constexpr int TOP = 200, BOTTOM = 620;
+        float sum = 0;
+        for (int y = TOP; y < BOTTOM; ++y) {
+            for (int x = 0; x < a.width; ++x) sum += glm::distance(Engine::Vec3(a.At(x, y)), Engine::Vec3(b.At(x, y)));
+        }
+        return sum / float((BOTTOM - TOP) * a.width);
+    }
+
+    void SetUp() override { phone.SetPreference("is_onboarding_showed", 1); }  // The finger hint would be in pictures.
+
+    Phone phone;
+};
+
+TEST_F(PlayJourney, TheLibraryScrollsByCategoryAndTheStripFollowsItsPick) {
+    Drive& app = StartWithFavourites({"honey", "silk_and_pearls"});
+    app.DoAll({"tap LibraryButton", "until shown Columns/honey/SelectionMark",
+               "until shown SlimeCategory/SelectionMark", "tap TriggerCategory", "until shown Columns/bubble_wrap",
+               "until shown TriggerCategory/SelectionMark", "tap DecoratedCategory",
+               "until shown DecoratedCategory/SelectionMark", "until gone TriggerCategory/SelectionMark",
+               "tap Columns/silk_and_pearls", "until gone TriggersLibraryScreen",
+               "until shown Strip/silk_and_pearls/SelectionMark", "until gone Strip/honey/SelectionMark"});
+    EXPECT_EQ(app.Text("TriggerName"), "Silk and Pearls");
+    app.DoAll({"tap Strip/honey", "until shown Strip/honey/SelectionMark"});
+    EXPECT_EQ(app.Text("TriggerName"), "Wild Honey");
+
+    // A toy that is not on the strip leaves it unmarked, and every toy on it can be tapped.
+    app.DoAll({"tap NamePill", "tap Columns/rainbow", "until gone TriggersLibraryScreen", "until shown Strip",
+               "until gone Strip/SelectionMark"});
+    EXPECT_EQ(app.Text("TriggerName"), "Aurora Swirl");
+    app.DoAll({"tap Strip/honey", "tap LibraryButton", "tap CloseButton", "until gone TriggersLibraryScreen"});
+    EXPECT_EQ(app.Text("TriggerName"), "Wild Honey");
+    EXPECT_EQ(app.Errors(), 0);
+}
+
+TEST_F(PlayJourney, TheToyPickedLastIsShownThoughAnEarlierOneIsStillLoading) {
+    Drive& app = StartWithFavourites({"pink_slime", "night_stars"});
+    const Bitmap builtIn = app.Shot();
+    const Vec2 slow = app.Place("night_stars").Center();
+    const Vec2 quick = app.Place("pink_slime").Center();
+    app.DoAll({fmt::format("down 0 {} {}", slow.x, slow.y), fmt::format("down 1 {} {}", quick.x, quick.y), "frames 1",
+               "up 0", "up 1", "wait 2"});
+    EXPECT_EQ(app.Text("TriggerName"), "Rose Gloss");
+    EXPECT_LT(Difference(app.Shot(), builtIn), 20);
+
+    phone.Quit();
+    const auto isPick = [](const json& event) { return event["name"] == "activate_material_event"; };
+    EXPECT_EQ(std::ranges::count_if(phone.Journal("analytics"), isPick), 4) << "home, the scene's start, both fingers";
+}
+
+TEST_F(PlayJourney, AToyThatCannotBeLoadedLeavesThePresentOneOrTheBuiltInSlime) {
+    Drive& first = phone.Start();
+    first.Do("play kaleidoscope");
+    phone.Quit();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(phone.folder / "data")) {
+        if (file.path().filename() == "kaleidoscope.vidnet3d") {
+            std::filesystem::copy_file(TestHost::CloudFolder() + "/ANDROID/1.0.0/putty.vidnet3d", file.path(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
+    Drive& app = StartWithFavourites({"kaleidoscope", "honey"});
+    EXPECT_EQ(app.Text("TriggerName"), "Rose Gloss");
+    app.DoAll({"tap Strip/honey", "wait 1"});
+    const Bitmap present = app.Shot();
+    app.DoAll({"tap Strip/kaleidoscope", "wait 1", "until shown Strip/honey/SelectionMark"});
+    EXPECT_EQ(app.Text("TriggerName"), "Wild Honey");
+    EXPECT_LT(Difference(app.Shot(), present), 20);
+}
+
+TEST_F(PlayJourney, ClearIsOfferedWhereItAppliesAndRestoresTheToy) {
+    Drive& app = StartWithFavourites({"glass", "honey"});
+    const Bitmap fresh = app.Shot();
+    for (const float x : {100.0f, 270.0f, 440.0f}) app.Swipe({x, 380}, {x, 740}, 40);
+    app.Do("wait 2");
+    const float wiped = Difference(app.Shot(), fresh);
+    EXPECT_GT(wiped, 2);
+    app.DoAll({"tap ClearButton", "wait 2"});
+    EXPECT_LT(Difference(app.Shot(), fresh), wiped / 4);
+    app.DoAll({"tap Strip/honey", "until gone ClearButton"});
+}
+
+TEST_F(PlayJourney, AutoPlaySoundsWithNoFingerUntilItIsStoppedOrTheScreenIsLeft) {
+    Drive& app = StartWithFavourites({"honey"});
+    const auto isSounding = [&app] {
+        app.Do("wait 4");
+        app.Peak();  // Sets aside what was dying away.
+        app.Do("wait 3");
+        return app.Peak() > 0.005f;
+    };
+    EXPECT_FALSE(isSounding());
+    for (const std::string stop : {"AutoPlayButton", "BackButton"}) {
+        app.Do("tap AutoPlayButton");
+        EXPECT_TRUE(isSounding()) << stop;
+        app.Do("tap " + stop);
+        EXPECT_FALSE(isSounding()) << stop;
+    }
+}
+
+TEST_F(PlayJourney, FullScreenLeavesOnlyItsOwnButtonAndPutsTheRestBack) {
+    const auto controls = [](Drive& app) {
+        std::map<std::string, json> places;
+        const json tree = app.Do("tree");
+        for (const json& object : tree["objects"]) {
+            if (object["tappable"] && object["rect"][3] < 200) places[object["name"]] = object["rect"];
+        }
+        return places;
+    };
+    for (const char* screen : {"TriggersInGameScreen", "InGameScreen"}) {
+        SCOPED_TRACE(screen);
+        phone.settings["playScreen"] = screen;
+        Drive& app = StartWithFavourites({"honey", "gold"});
+        const auto before = controls(app);
+        EXPECT_THAT(before, testing::Contains(testing::Key("BackButton")));
+        app.DoAll({"tap FullScreenButton", "wait 1"});
+        EXPECT_THAT(controls(app), testing::ElementsAre(testing::Key("FullScreenButton")));
+        app.DoAll({"tap FullScreenButton", "wait 1"});
+        EXPECT_EQ(controls(app), before);
+        phone.Quit();
+    }
+}
+
+TEST_F(PlayJourney, OnThePlainScreenThePhotoSlimeClosesFromBesideItsName) {
+    phone.settings["playScreen"] = "InGameScreen";
+    Drive& app = phone.Start();
+    app.DoAll({"play user_photo_slime", "until shown CloseButton"});
+    const Engine::Rect close = app.Place("CloseButton");
+    EXPECT_LE(close.min.x + close.size.x, app.Place("NamePill").min.x);
+    app.DoAll({"tap CloseButton", "until scene MainScene"});
+}
+
+TEST_F(PlayJourney, TheRatingPromptComesAtTheFourthToyAndOnceMoreAfterARefusal) {
+    Drive& app = StartWithFavourites({"honey", "gold"});
+    for (int played = 1; played <= 9; ++played) {
+        Touch(app);
+        ASSERT_EQ(app.IsShown("RateAppPopup"), played == 4 || played == 7) << played;
+        if (played == 4) app.Do("tap NotNowButton");
+        if (played == 7) app.Do("tap Star5");
+        app.Do("until gone RateAppPopup");
+        Touch(app);  // A toy counts once, however often it is touched.
+        app.DoAll({played % 2 == 1 ? "tap Strip/gold" : "tap Strip/honey", "frames 10"});
+    }
+    EXPECT_THAT(phone.Opened(1), testing::ElementsAre("https://example.org/velmora/rate"));
+}
+
+}  // namespace
