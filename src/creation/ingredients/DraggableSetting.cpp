@@ -12,7 +12,7 @@ constexpr float SHALLOWEST_LIFT = 0.6f;  // Rise over run. From the list's far e
 
 }  // namespace
 
-bool RectOverlaps(const RectTransform& a, const RectTransform& b) {
+bool ExtensionMethod::RectOverlaps(const RectTransform& a, const RectTransform& b) {
     return Rect{a.LocalPosition(), a.Size()}.Overlaps({b.LocalPosition(), b.Size()});
 }
 
@@ -39,7 +39,7 @@ void DraggableSetting::OnEndDrag(const PointerEvent& event) {
     OnDrag(event);
     isDragged = false;
     EndDrag();
-    if (RectOverlaps(image->GetRect(), *dragTarget)) {
+    if (ExtensionMethod::RectOverlaps(image->GetRect(), *dragTarget)) {
         ReturnHome();
         return CompleteDragAndDrop();
     }

@@ -7,8 +7,10 @@
 
 namespace Velmora::Scripts::SlimeCreation::View {
 
+namespace ExtensionMethod {
 /// Takes each rectangle's local position for its lower left corner, whatever its pivot. They share a parent.
 bool RectOverlaps(const Engine::RectTransform& a, const Engine::RectTransform& b);
+}  // namespace ExtensionMethod
 
 /// A cell of a sideways list whose icon can be lifted out and dropped on a zone. The icon always goes home again.
 class DraggableSetting : public LockableIngridient, public Engine::IDragHandler {

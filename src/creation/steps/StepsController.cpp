@@ -23,17 +23,14 @@ void StepsController::Awake() {
         const BuildScope scope;
         SlimeCreationBaseStep& step = prefab(*stepsRoot);
         step.Object().SetActive(false);
-        step.StepDone = {ringAnimationController.Get(), &RingAnimationController::PlayAnimation};
+        step.StepDone = {this, &StepsController::StepDone};
         steps.emplace_back(step);
     }
     nextToButton->onClick.Add(this, &StepsController::Next_OnClick);
     clearButton->onClick.Add(this, &StepsController::Clear_OnClick);
-    exitButton->onClick.Add(this, [this] { ShowExitPopup(true); });
-    cancelExitButton->onClick.Add(this, [this] { ShowExitPopup(false); });
-    applyExitButton->onClick.Add(this, [this] {
-        analytics.hideExitPopupEvent->SendEvent();
-        Leave();
-    });
+    exitButton->onClick.Add(this, &StepsController::Exit_OnClick);
+    cancelExitButton->onClick.Add(this, &StepsController::Cancel_Exit_OnClick);
+    applyExitButton->onClick.Add(this, &StepsController::Apply_Exit_OnClick);
     Touches::TouchInGameDetector::InGameSurfaceTouchedEvent.Add(
         this, [this] { analytics.isInteractWithSlimeParam->Value = 1; });
 }
@@ -92,9 +89,19 @@ void StepsController::Clear_OnClick() {
     if (SlimeCreationBaseStep* view = GetStepByState(state)) view->Clear();
 }
 
-void StepsController::ShowExitPopup(bool isShown) {
-    popupExitWindow->SetActive(isShown);
-    (isShown ? analytics.showExitPopupEvent : analytics.hideExitPopupEvent)->SendEvent();
+void StepsController::Exit_OnClick() {
+    popupExitWindow->SetActive(true);
+    analytics.showExitPopupEvent->SendEvent();
+}
+
+void StepsController::Apply_Exit_OnClick() {
+    analytics.hideExitPopupEvent->SendEvent();
+    Leave();
+}
+
+void StepsController::Cancel_Exit_OnClick() {
+    analytics.hideExitPopupEvent->SendEvent();
+    popupExitWindow->SetActive(false);
 }
 
 void StepsController::Finish() {

@@ -52,7 +52,10 @@ private:
     void SetActiveStep(CreationState nextState);
     void Next_OnClick();
     void Clear_OnClick();
-    void ShowExitPopup(bool isShown);
+    void Exit_OnClick();
+    void Apply_Exit_OnClick();
+    void Cancel_Exit_OnClick();
+    void StepDone() { ringAnimationController->PlayAnimation(); }
     void Finish();
     static void Leave();
 

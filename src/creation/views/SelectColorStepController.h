@@ -20,7 +20,7 @@ private:
 
     void OnDropped(const Record& colour) override {
         slimeCreationController->UpdateColorSettings(colour.color, colour.intensive);
-        StepDone();
+        ChangeStepCallback();
     }
 };
 

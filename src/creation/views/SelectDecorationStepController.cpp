@@ -15,7 +15,7 @@ void SelectDecorationStepController::OnDropped(const Record& decoration) {
     SetPackCount(currentCountPack + 1);
     slimeCreationController->AddDecoration({decoration.id});
     choices.Chosen() += ":" + decoration.id;
-    StepDone();
+    ChangeStepCallback();
 }
 
 void SelectDecorationStepController::Clear() {

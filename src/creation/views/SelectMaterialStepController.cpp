@@ -41,7 +41,7 @@ void SelectMaterialStepController::OnSelect(const ContainerForData& chosen, bool
     if (isAutomatic) return;
     choices.CountTry();
     choices.Chosen() = name;
-    StepDone();
+    ChangeStepCallback();
 }
 
 }  // namespace Velmora::Scripts::SlimeCreation::View

@@ -21,7 +21,7 @@ private:
     void OnDropped(const Record& feel) override {
         slimeCreationController->UpdateTriggerParameters(feel.forSettingses);
         choices.Chosen() += feel.localizationKey + ":";
-        StepDone();
+        ChangeStepCallback();
     }
 };
 

@@ -12,10 +12,14 @@ void SlimeCreationBaseStep::Inject(Container& container) {
 
 void SlimeCreationBaseStep::OnEnable() {
     choices.Reset();
+    ActivateStep();
+}
+
+void SlimeCreationBaseStep::ActivateStep() const {
     if (showWindowStepEvent) showWindowStepEvent->SendEvent();
 }
 
-void SlimeCreationBaseStep::OnDisable() {
+void SlimeCreationBaseStep::DeactivateStep() const {
     if (hideWindowStepEvent) hideWindowStepEvent->SendEvent();
 }
 

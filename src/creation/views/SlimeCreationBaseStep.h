@@ -27,7 +27,10 @@ public:
 protected:
     void Inject(Engine::Container& container) override;
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { DeactivateStep(); }
+    void ActivateStep() const;
+    void DeactivateStep() const;
+    void ChangeStepCallback() const { StepDone(); }
 
     SlimeCreationController* slimeCreationController = nullptr;
 };

@@ -16,7 +16,7 @@ void BubbleAudioHandler::PlayGapSound(const TouchInfo* touch) const {
 }
 
 void Bubble::Init(TapticEngine& haptics) {
-    tapticEngine = haptics;
+    SetupTapticEngine(haptics);
     ReturnToInflated();
 }
 
@@ -27,7 +27,7 @@ void Bubble::ReactForTouch(TouchInfo& touch) {
     PrepareToGap();
 }
 
-void Bubble::Update() {
+void Bubble::TryToReturnInflatedState() {
     if (bubbleState == BubbleState::Transition && !std::exchange(isTouchOverBubble, false)) {
         ReturnToInflated();
     }

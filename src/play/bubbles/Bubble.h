@@ -41,20 +41,23 @@ public:
     Brenquil::VibrationPlugin::VibrationType vibrationType = Brenquil::VibrationPlugin::VibrationType::Selection;
 
     void Init(TapticEngine& haptics);
+    void SetupTapticEngine(TapticEngine& haptics) { tapticEngine = haptics; }
     void ReactForTouch(TouchInfo& touch);
-
     BubbleState GetBubbleState() const { return bubbleState; }
     void SetBubbleState(BubbleState state);
     void PrepareToGap() { SetBubbleState(BubbleState::Transition); }
     void Gap() { SetBubbleState(BubbleState::Deflated); }
     void ReturnToInflated() { SetBubbleState(BubbleState::Inflated); }
+    void Refresh() { ReturnToInflated(); }
+    /// Shrinks back unless a finger has reached it since the last call.
+    void TryToReturnInflatedState();
     /// Its whole width, in world units.
     float BubbleRadius() const { return bubbleSpriteRenderer->Size().x; }
 
 private:
     void OnEnable() override { bubbleCollisionHandler->OnNeedGapBubbleEvent.Add(this, &Bubble::ReactForTouch); }
     void OnDisable() override { bubbleCollisionHandler->OnNeedGapBubbleEvent.Remove(this); }
-    void Update() override;
+    void Update() override { TryToReturnInflatedState(); }
 
     void Inflate();
     void Swell();

@@ -15,16 +15,15 @@ void BubbleWrapController::Inject(Container& container) {
 void BubbleWrapController::Awake() {
     Bubble& first = AddBubble();
     const float width = first.BubbleRadius();
-    const Vec2 pitch = width + Vec2(horizontalDistanceBetweenBubbles, verticalDistanceBetweenBubbles);
+    pitch = width + Vec2(horizontalDistanceBetweenBubbles, verticalDistanceBetweenBubbles);
     const Vec2 origin = cameraForBubbles->ScreenToWorldPoint({0, 0});
     const Vec2 far = cameraForBubbles->ScreenToWorldPoint(cameraForBubbles->PixelSize());
     const glm::ivec2 last = glm::floor((glm::abs(far - origin) + width / 2) / pitch);
 
     for (int row = 0; row <= last.y; ++row) {
-        const int stagger = row % 2;
-        for (int column = 0; column <= last.x + stagger; ++column) {
+        for (int column = 0; column <= last.x + row % 2; ++column) {
             Bubble& bubble = row == 0 && column == 0 ? first : AddBubble();
-            bubble.GetTransform().SetPosition({origin + pitch * Vec2(float(column) - float(stagger) / 2, row), 0});
+            bubble.GetTransform().SetPosition({origin + Vec2(GetXPosition(column, row), GetYPosition(row)), 0});
         }
     }
 }
@@ -55,8 +54,8 @@ void BubbleWrapController::RouteTouch(TouchInfo& touch) {
         handler->ReactForTouch(touch);
 }
 
-void BubbleWrapController::Reset() {
-    for (const auto& bubble : bubbles) bubble->ReturnToInflated();
+void BubbleWrapController::Refresh() {
+    for (const auto& bubble : bubbles) bubble->Refresh();
 }
 
 }  // namespace Trigger2DEffects::BubbleWrap

@@ -16,7 +16,11 @@ public:
     float verticalDistanceBetweenBubbles = 10;
     float horizontalDistanceBetweenBubbles = 10;
 
-    void Reset() override;
+    void Reset() override { Refresh(); }
+    void Refresh();
+    /// From the first bubble, in world units. Odd rows start half a step further left.
+    float GetXPosition(int column, int row) const { return pitch.x * (float(column) - float(row % 2) / 2); }
+    float GetYPosition(int row) const { return pitch.y * float(row); }
 
 private:
     void Inject(Engine::Container& container) override;
@@ -29,6 +33,7 @@ private:
 
     Engine::Ref<Bubble::TapticEngine> tapticEngine;
     std::vector<Engine::Ref<Bubble>> bubbles;
+    Engine::Vec2 pitch{0};
 };
 
 }  // namespace Trigger2DEffects::BubbleWrap

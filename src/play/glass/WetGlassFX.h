@@ -25,6 +25,7 @@ public:
     bool IsScratching() const;
     /// Mists the whole pane. Fingers that are down wipe no more until they are lifted.
     void CreateRenderTexture();
+    void Reset() { CreateRenderTexture(); }
 
 private:
     /// Positions are mask pixels.

@@ -9,7 +9,8 @@ class WetGlassFXManager final : public TriggerClearable {
 public:
     Engine::Ref<WetGlassFX> wetGlassFx;
 
-    void Reset() override { wetGlassFx->CreateRenderTexture(); }
+    void Reset() override { RefreshScratchCard(); }
+    void RefreshScratchCard() { wetGlassFx->Reset(); }
 
 private:
     void Awake() override { wetGlassFx->mainCamera = Object().GetInParent<Engine::Camera>(); }

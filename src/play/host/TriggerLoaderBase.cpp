@@ -22,7 +22,15 @@ Trigger& CreateInactive(const Template<Trigger>& prefab, SceneObject& parent) {
 void TriggerLoaderBase::Inject(Container& container) {
     decorationManager = &container.Get<Velmora::Scripts::Decoration::DecorationManager>();
     physicObjectsOnMeshManager = &container.Get<PhysicObjectsOnMesh::PhysicObjectsOnMeshManager>();
+    Create2DTrigger();
+    Create3DTrigger();
+}
+
+void TriggerLoaderBase::Create2DTrigger() {
     current2DTrigger = CreateInactive(trigger2DSamplePrefab, *triggers2DRoot);
+}
+
+void TriggerLoaderBase::Create3DTrigger() {
     current3DTrigger = CreateInactive(trigger3DSamplePrefab, *triggers3DRoot);
 }
 

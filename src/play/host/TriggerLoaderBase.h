@@ -38,6 +38,8 @@ protected:
 
 private:
     void SetCurrentTriggerLoaderState(TriggerLoaderState state);
+    void Create2DTrigger();
+    void Create3DTrigger();
     void Create2DEffects(EffectsData::EffectsType type);
 
     Engine::Ref<SlimeController> current3DTrigger;

@@ -24,7 +24,7 @@ void SlimeController::InitWithTriggerSettings(const TriggerSettings& settings, c
     SetupMeshDeformer(slime);
     AddDecoration(slime.decorationPresetIds);
     SetupBackground(slime);
-    if (!slime.physicsObjectPresetIds.empty()) SetupPhysicsObjects(slime, balls);
+    if (!slime.physicsObjectPresetIds.empty()) SetupPhycisObjects(slime, balls);
     touchHandlerBase->InitWithTriggerSettings(settings);
 }
 
@@ -65,7 +65,7 @@ void SlimeController::SetupBackground(const TriggerInGameSettings3D& slime) {
     currentBackground->SetupBackgroundMaterial(slime.backgroundMaterial);
 }
 
-void SlimeController::SetupPhysicsObjects(const TriggerInGameSettings3D& slime, const BallManager& balls) {
+void SlimeController::SetupPhycisObjects(const TriggerInGameSettings3D& slime, const BallManager& balls) {
     PhysicObjectsOnMeshController::Settings setup{.slimeCamera = slimeCamera,
                                                   .meshDeformerBounds = meshDeformer->GetMeshDeformerBounds(),
                                                   .borderPrefab = balls.GetBorderPrefab(),

@@ -37,7 +37,7 @@ public:
 private:
     void SetupMeshDeformer(const TriggerInGameSettings3D& slime);
     void SetupBackground(const TriggerInGameSettings3D& slime);
-    void SetupPhysicsObjects(const TriggerInGameSettings3D& slime, const BallManager& balls);
+    void SetupPhycisObjects(const TriggerInGameSettings3D& slime, const BallManager& balls);
 
     const DecorationManager* decorationManager = nullptr;
     Engine::Ref<MeshDeformer> meshDeformer;

@@ -37,7 +37,7 @@ void TouchHandlerBase::InitWithTriggerSettings(const TriggerSettings& settings) 
 }
 
 void TouchHandlerBase::OnEnable() {
-    autoPlayEnabled->OnValueUpdate.Add(this, &TouchHandlerBase::ApplyAutoPlay);
+    autoPlayEnabled->OnValueUpdate.Add(this, &TouchHandlerBase::AutoPlayEnabledOnOnValueUpdate);
     Application::PauseChanged.Add(this, [this](bool paused) {
         if (paused) LetGoOfAll();
     });
@@ -45,7 +45,7 @@ void TouchHandlerBase::OnEnable() {
         Follow(touch);
         if (!std::ranges::count(touches, Ref<TouchInfo>(touch))) touches.emplace_back(touch);
     });
-    TouchManager::TouchMoveEvent.Add(this, &TouchHandlerBase::OnTouchMove);
+    TouchManager::TouchMoveEvent.Add(this, &TouchHandlerBase::TouchManager_TouchMoveEvent);
     TouchManager::TouchEndedEvent.Add(this, [this](TouchInfo& touch) {
         LetGo(touch);
         std::erase(touches, &touch);
@@ -64,22 +64,23 @@ void TouchHandlerBase::OnDisable() {
 
 void TouchHandlerBase::Update() {
     if (!IsAutoPlaying()) return;
-    if (!autoPlayEventInstance.IsValid()) ApplyAutoPlay(true);  // It was switched on before its bank had loaded.
+    if (!autoPlayEventInstance.IsValid())
+        AutoPlayEnabledOnOnValueUpdate(true);  // It was switched on before its bank had loaded.
     PlayVibro();
 }
 
 void TouchHandlerBase::Follow(TouchInfo& touch) {
-    touch.OnScratchStateChanged.Add(this, &TouchHandlerBase::OnScratchStateChanged);
-    touch.OnTouchPhaseChanged.Add(this, &TouchHandlerBase::OnTouchPhaseChanged);
-    touch.OnSpeedIncreased.Add(this, &TouchHandlerBase::OnSpeedIncreased);
-    OnTouchBegan(touch);
+    touch.OnScratchStateChanged.Add(this, &TouchHandlerBase::Touch_OnScratchStateChanged);
+    touch.OnTouchPhaseChanged.Add(this, &TouchHandlerBase::Touch_OnTouchPhaseChanged);
+    touch.OnSpeedIncreased.Add(this, &TouchHandlerBase::Touch_OnSpeedIncreased);
+    TouchManager_TouchBeganEvent(touch);
 }
 
 void TouchHandlerBase::LetGo(TouchInfo& touch) {
     touch.OnScratchStateChanged.Remove(this);
     touch.OnTouchPhaseChanged.Remove(this);
     touch.OnSpeedIncreased.Remove(this);
-    OnTouchEnded(touch);
+    TouchManager_TouchEndedEvent(touch);
 }
 
 void TouchHandlerBase::LetGoOfAll() {
@@ -87,14 +88,14 @@ void TouchHandlerBase::LetGoOfAll() {
     for (const auto& touch : touches) LetGo(*touch);
 }
 
-void TouchHandlerBase::ApplyAutoPlay(bool isOn) {
+void TouchHandlerBase::AutoPlayEnabledOnOnValueUpdate(bool isOn) {
     if (isOn && !autoPlayEventInstance.IsValid() && IsBankReady()) {
         autoPlayEventInstance = EventInstance::Create(GetEventByType(TriggerAudioType::AutoPlay));
     }
     const EventInstance sound = autoPlayEventInstance;
     sound.SetPaused(!isOn);
     if (!isOn) return;
-    sound.SetParameter(ParamsNames::ISDRAG, 1);
+    SetDragLoopAudioSources(1, sound);
     sound.SetParameter(ParamsNames::PRESSURE, AUTO_PLAY_PRESSURE);
     sound.SetParameter(ParamsNames::DIRECTION, CENTRE);
     UpdateAudioValues(sound, nullptr);
@@ -111,6 +112,10 @@ void TouchHandlerBase::UpdateAudioValues(EventInstance instance, const TouchInfo
     instance.SetParameter(ParamsNames::LOW, float(musicSettings.low));
     instance.SetParameter(ParamsNames::MID, float(musicSettings.mid));
     instance.SetParameter(ParamsNames::HIGH, float(musicSettings.high));
+}
+
+void TouchHandlerBase::SetDragLoopAudioSources(float value, EventInstance instance) {
+    instance.SetParameter(ParamsNames::ISDRAG, value);
 }
 
 bool TouchHandlerBase::IsAutoPlaying() const {

@@ -17,6 +17,8 @@ class TouchHandlerBase : public Engine::Component {
 public:
     std::shared_ptr<AutoPlayValue> autoPlayEnabled;
 
+    /// Changes the equaliser alone.
+    void Init(const Eq& equaliser) { musicSettings = equaliser; }
     /// Switches auto-play off and takes on the trigger's sounds.
     virtual void InitWithTriggerSettings(const TriggerSettings& settings);
     void SetVibrationType(Brenquil::VibrationPlugin::VibrationType type) { vibrationType = type; }
@@ -30,17 +32,19 @@ protected:
     void Update() override;
     void OnDestroy() override { ClearAutoPlay(); }
 
-    virtual void OnTouchBegan(TouchInfo&) {}
-    virtual void OnTouchMove(TouchInfo&) {}
+    virtual void TouchManager_TouchBeganEvent(TouchInfo&) {}
+    virtual void TouchManager_TouchMoveEvent(TouchInfo&) {}
     /// Also when the handler is disabled, or the app paused, under a finger.
-    virtual void OnTouchEnded(TouchInfo&) {}
-    virtual void OnSpeedIncreased(TouchInfo&, bool /*isFast*/) {}
-    virtual void OnScratchStateChanged(TouchInfo&, bool /*isScratch*/) {}
-    virtual void OnTouchPhaseChanged(TouchInfo&, Engine::TouchPhase /*previous*/, Engine::TouchPhase /*phase*/) {}
+    virtual void TouchManager_TouchEndedEvent(TouchInfo&) {}
+    virtual void Touch_OnSpeedIncreased(TouchInfo&, bool /*isFast*/) {}
+    virtual void Touch_OnScratchStateChanged(TouchInfo&, bool /*isScratch*/) {}
+    virtual void Touch_OnTouchPhaseChanged(TouchInfo&, Engine::TouchPhase /*previous*/, Engine::TouchPhase /*phase*/) {}
 
     /// Sets the equaliser and, with a touch, the direction and the pressure.
     virtual void UpdateAudioValues(EventInstance instance, const TouchInfo* touch);
 
+    /// A loop is heard while `value` is 1.
+    static void SetDragLoopAudioSources(float value, EventInstance instance);
     bool IsAutoPlaying() const;
     /// Asking also starts the loading of a bank that is present but not loaded.
     bool IsBankReady() const;
@@ -53,7 +57,7 @@ private:
     void Follow(TouchInfo& touch);
     void LetGo(TouchInfo& touch);
     void LetGoOfAll();
-    void ApplyAutoPlay(bool isOn);
+    void AutoPlayEnabledOnOnValueUpdate(bool isOn);
     void ClearAutoPlay();
 
     /// Shared, so that a handler that becomes active under fingers can take them over.

@@ -51,7 +51,7 @@ void TouchHandlerByMaterial::EmptyPools() {
     arePoolsFilled = false;
 }
 
-void TouchHandlerByMaterial::OnTouchBegan(TouchInfo& touch) {
+void TouchHandlerByMaterial::TouchManager_TouchBeganEvent(TouchInfo& touch) {
     if (IsAutoPlaying()) return;
     if (IsBankLoaded()) {
         UpdateLoops(touch);
@@ -60,7 +60,7 @@ void TouchHandlerByMaterial::OnTouchBegan(TouchInfo& touch) {
     PlayVibro();
 }
 
-void TouchHandlerByMaterial::OnTouchMove(TouchInfo& touch) {
+void TouchHandlerByMaterial::TouchManager_TouchMoveEvent(TouchInfo& touch) {
     if (IsAutoPlaying()) return;
     if (IsBankLoaded()) {
         UpdateLoops(touch);
@@ -71,22 +71,22 @@ void TouchHandlerByMaterial::OnTouchMove(TouchInfo& touch) {
 }
 
 /// Even during auto-play, which may have begun while this finger was sounding.
-void TouchHandlerByMaterial::OnTouchEnded(TouchInfo& touch) {
+void TouchHandlerByMaterial::TouchManager_TouchEndedEvent(TouchInfo& touch) {
     fingers[touch.id].slowSwipe.Stop(StopMode::AllowFadeOut);
     fingers[touch.id].scratch.Stop(StopMode::AllowFadeOut);
 }
 
-void TouchHandlerByMaterial::OnSpeedIncreased(TouchInfo& touch, bool isFast) {
+void TouchHandlerByMaterial::Touch_OnSpeedIncreased(TouchInfo& touch, bool isFast) {
     if (!isFast || !ShouldSound()) return;
     UpdateAudioValues(fingers[touch.id].shortSwipe, &touch);
     StartIfStopped(fingers[touch.id].shortSwipe);
 }
 
-void TouchHandlerByMaterial::OnScratchStateChanged(TouchInfo& touch, bool) {
+void TouchHandlerByMaterial::Touch_OnScratchStateChanged(TouchInfo& touch, bool) {
     Crossfade(touch);
 }
 
-void TouchHandlerByMaterial::OnTouchPhaseChanged(TouchInfo& touch, TouchPhase, TouchPhase phase) {
+void TouchHandlerByMaterial::Touch_OnTouchPhaseChanged(TouchInfo& touch, TouchPhase, TouchPhase phase) {
     if (phase != TouchPhase::Ended) return Crossfade(touch);
     if (ShouldSound()) PlayOneShot(TriggerAudioType::Up, touch);
 }
@@ -109,6 +109,6 @@ void TouchHandlerByMaterial::Crossfade(const TouchInfo& touch) {
     const FingerSounds& finger = fingers[touch.id];
     const bool moving = touch.Phase() == TouchPhase::Moved && !IsAutoPlaying();
     const bool scratching = touch.IsScratched() && finger.scratch.IsValid();
-    finger.scratch.SetParameter(ParamsNames::ISDRAG, moving && scratching);
-    finger.slowSwipe.SetParameter(ParamsNames::ISDRAG, moving && !scratching);
+    SetDragLoopAudioSources(moving && scratching, finger.scratch);
+    SetDragLoopAudioSources(moving && !scratching, finger.slowSwipe);
 }

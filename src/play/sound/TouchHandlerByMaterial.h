@@ -13,12 +13,12 @@ public:
 
 protected:
     void OnDestroy() override;
-    void OnTouchBegan(TouchInfo& touch) override;
-    void OnTouchMove(TouchInfo& touch) override;
-    void OnTouchEnded(TouchInfo& touch) override;
-    void OnSpeedIncreased(TouchInfo& touch, bool isFast) override;
-    void OnScratchStateChanged(TouchInfo& touch, bool isScratch) override;
-    void OnTouchPhaseChanged(TouchInfo& touch, Engine::TouchPhase previous, Engine::TouchPhase phase) override;
+    void TouchManager_TouchBeganEvent(TouchInfo& touch) override;
+    void TouchManager_TouchMoveEvent(TouchInfo& touch) override;
+    void TouchManager_TouchEndedEvent(TouchInfo& touch) override;
+    void Touch_OnSpeedIncreased(TouchInfo& touch, bool isFast) override;
+    void Touch_OnScratchStateChanged(TouchInfo& touch, bool isScratch) override;
+    void Touch_OnTouchPhaseChanged(TouchInfo& touch, Engine::TouchPhase previous, Engine::TouchPhase phase) override;
 
 private:
     /// Reused by each finger that gets the id. A sound that the bank lacks is an invalid instance.

@@ -130,7 +130,7 @@ void TouchManager::EndAll() {
     for (int id = 0; id < MAX_TOUCHES; ++id) End(id);
 }
 
-float PointerPressure(int pointerId) {
+float PointerEventDataExtension::Pressure(int pointerId) {
     const auto touches = Input::Touches();
     const auto touch = std::ranges::find(touches, pointerId, &Touch::fingerId);
     return touch == touches.end() ? 1 : touch->pressure / TouchManager::PRESSURE_COEFF;

@@ -47,5 +47,7 @@ private:
     static inline bool isInPass = false;
 };
 
+namespace PointerEventDataExtension {
 /// The pressure of the finger behind a pointer event, on the scale of `TouchInfo`; 1 when it is not a finger.
-float PointerPressure(int pointerId);
+float Pressure(int pointerId);
+}  // namespace PointerEventDataExtension

@@ -13,12 +13,12 @@ private:
         faces.Reset();
         TouchHandlerByMaterial::OnEnable();
     }
-    void OnTouchBegan(TouchInfo& touch) override {
-        TouchHandlerByMaterial::OnTouchBegan(touch);
+    void TouchManager_TouchBeganEvent(TouchInfo& touch) override {
+        TouchHandlerByMaterial::TouchManager_TouchBeganEvent(touch);
         faces.FingerDown();
     }
-    void OnTouchEnded(TouchInfo& touch) override {
-        TouchHandlerByMaterial::OnTouchEnded(touch);
+    void TouchManager_TouchEndedEvent(TouchInfo& touch) override {
+        TouchHandlerByMaterial::TouchManager_TouchEndedEvent(touch);
         faces.FingerUp();
     }
     void UpdateAudioValues(EventInstance instance, const TouchInfo* touch) override {

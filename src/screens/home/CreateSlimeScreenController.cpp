@@ -5,7 +5,11 @@
 #include "engine/scene/Scenes.h"
 
 void CreateSlimeScreenController::Awake() {
-    createButton->onClick.Add(this, [] { Engine::Scenes::Load(GameConstants::SLIME_CREATION_SCENE); });
+    createButton->onClick.Add(this, CreateButtonClick);
+}
+
+void CreateSlimeScreenController::CreateButtonClick() {
+    Engine::Scenes::Load(GameConstants::SLIME_CREATION_SCENE);
 }
 
 const TriggerUISettingsList& CreateSlimeScreenController::TriggersList() const {

@@ -10,6 +10,7 @@ public:
 
 private:
     void Awake() override;
+    static void CreateButtonClick();
     const TriggerUISettingsList& TriggersList() const override;
     void BeginCreateContent() override { createButton->Object().SetActive(false); }
     void EndCreateContent() override;

@@ -13,7 +13,7 @@ void FavoritesScreenController::Inject(Container& container) {
 
 void FavoritesScreenController::OnEnable() {
     SetEditState(EditState::Idle);
-    if (EditButton()) EditButton()->onClick.Add(this, &FavoritesScreenController::SwitchEditState);
+    if (EditButton()) EditButton()->onClick.Add(this, &FavoritesScreenController::EditButtonClick);
     if (dataCommutator->IsTriggersContentFilled()) return Init();
     dataCommutator->OnTriggersContentFilled.Add(this, &FavoritesScreenController::Init);
 }
@@ -69,7 +69,7 @@ void FavoritesScreenController::SetEditState(EditState state) {
     for (const auto& slot : scrollUserTriggerSlots) slot->SetEditState(state);
 }
 
-void FavoritesScreenController::SwitchEditState() {
+void FavoritesScreenController::EditButtonClick() {
     SetEditState(editState == EditState::Edit ? EditState::Idle : EditState::Edit);
 }
 

@@ -36,7 +36,7 @@ private:
     Engine::Routine CreateSlots(TriggerUISettingsList triggers);
     void CheckStatusScreenMode();
     void SetEditState(EditState state);
-    void SwitchEditState();
+    void EditButtonClick();
     void TriggerSlot_OnClick(TriggerUISlot& clickedUiSlot);
     void RemoveTriggerFromList(TriggerUISlotFavourite& slot);
 

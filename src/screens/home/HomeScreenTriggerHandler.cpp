@@ -6,15 +6,20 @@
 
 namespace Velmora::GUI {
 
+namespace {
+
+void TriggerSettingClickCallback(bool isSelected) {
+    if (!isSelected) return;
+    StatisticsManager::NextSceneToLoad = GameConstants::INGAME_SCENE;
+    Engine::Scenes::Load(GameConstants::PRIVACY_POLICY_SCENE);
+}
+
+}  // namespace
+
 void HomeScreenTriggerHandler::Play(const TriggerRecord& trigger, TriggerUISettingsList list) {
     StatisticsManager::ActiveTriggerId = trigger->id;
     StatisticsManager::AvailableTriggerIds = std::move(list);
-    const auto hopIfSelected = [](bool isSelected) {
-        if (!isSelected) return;
-        StatisticsManager::NextSceneToLoad = GameConstants::INGAME_SCENE;
-        Engine::Scenes::Load(GameConstants::PRIVACY_POLICY_SCENE);
-    };
-    SendEvent_NewTriggerSelected(trigger, {this, hopIfSelected});
+    SendEvent_NewTriggerSelected(trigger, {this, TriggerSettingClickCallback});
 }
 
 }  // namespace Velmora::GUI

@@ -18,7 +18,7 @@ std::vector<LibraryCategory> IndexateTriggers(const TriggerUISettingsList& trigg
     return categories;
 }
 
-std::vector<LibraryColumn> SplitIntoColumns(const std::vector<LibraryCategory>& categories, int triggersPerColumn) {
+std::vector<LibraryColumn> CalculateSlotsInfo(const std::vector<LibraryCategory>& categories, int triggersPerColumn) {
     std::vector<LibraryColumn> columns;
     for (const auto& [category, triggers] : categories) {
         columns.push_back({category});

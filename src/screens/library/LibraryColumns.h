@@ -14,4 +14,4 @@ using LibraryColumn = LibraryCategory;
 std::vector<LibraryCategory> IndexateTriggers(const TriggerUISettingsList& triggers);
 
 /// Each category starts a new column.
-std::vector<LibraryColumn> SplitIntoColumns(const std::vector<LibraryCategory>& categories, int triggersPerColumn);
+std::vector<LibraryColumn> CalculateSlotsInfo(const std::vector<LibraryCategory>& categories, int triggersPerColumn);

@@ -28,12 +28,16 @@ void TriggersLibraryScreen::Deactivate(bool isImmediately, Callback<> callback) 
     });
 }
 
+Vec3 TriggersLibraryScreen::MovingTarget() const {
+    return {0, -screenRoot->Size().y, 0};
+}
+
 void TriggersLibraryScreen::Inject(Container& container) {
     isLibrary = container.Get<EventData>(EventData::MAIN_SCENE_ID).GetIntParamByKey("is_library_param");
 }
 
 void TriggersLibraryScreen::Awake() {
-    createSlimeButton->onClick.Add(this, [] { CreateTriggerOnClick.Raise(); });
+    createSlimeButton->onClick.Add(this, CreateSlimeButton_OnClick);
     closeButton->onClick.Add(this, &TriggersLibraryScreen::CloseWindow);
     scrollController->OnNewTriggerSelected = {this, &TriggersLibraryScreen::ScrollController_OnNewTriggerSelected};
 }
@@ -61,6 +65,6 @@ void TriggersLibraryScreen::Slide(bool shows, bool isImmediately, std::function<
 
 void TriggersLibraryScreen::SetShownShare(float share) {
     shownShare = share;
-    screenRoot->SetLocalPosition({0, (share - 1) * screenRoot->Size().y, 0});
+    screenRoot->SetLocalPosition(MovingTarget() * (1 - share));
     backdrop->SetAlpha(share);
 }

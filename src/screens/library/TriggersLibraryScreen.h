@@ -30,10 +30,13 @@ public:
     void Activate(bool isImmediately, Engine::Callback<> callback) override;
     void Deactivate(bool isImmediately, Engine::Callback<> callback) override;
     void CloseWindow() { NeedGUIHideWindow(this); }
+    /// Where `screenRoot` is while the library is hidden.
+    Engine::Vec3 MovingTarget() const;
 
 private:
     void Inject(Engine::Container& container) override;
     void Awake() override;
+    static void CreateSlimeButton_OnClick() { CreateTriggerOnClick.Raise(); }
 
     void ScrollController_OnNewTriggerSelected(const TriggerRecord& trigger, Engine::Callback<bool> callback);
     void Slide(bool shows, bool isImmediately, std::function<void()> endStep);

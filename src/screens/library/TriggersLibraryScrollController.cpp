@@ -7,7 +7,7 @@
 
 void TriggersLibraryScrollController::Setup(const std::vector<LibraryCategory>& categories) {
     if (categories.empty()) return Engine::Log::Error("No Categories");
-    columns = SplitIntoColumns(categories, triggersInColoumnCount);
+    columns = CalculateSlotsInfo(categories, triggersInColoumnCount);
     scrollRect->SetItemCount(int(columns.size()));
 }
 

@@ -21,13 +21,13 @@ void StarsController::OnDisable() {
 }
 
 void StarsController::Star_OnClick(int number) {
-    SendAnalytics(*tapOnStarEvent, number + 1);
+    SendStarAnalytics(number);
     for (int lit = 0; lit <= number; ++lit) stars[lit]->Activate();
     OnRateExit.Raise(true);
 }
 
 void StarsController::BackButton_OnClick() {
-    SendAnalytics(*cancelRatigEvent, 0);
+    SendCancelAnalytics();
     OnRateExit.Raise(false);
 }
 

@@ -47,6 +47,8 @@ private:
 
     void Star_OnClick(int number);
     void BackButton_OnClick();
+    void SendStarAnalytics(int number) { SendAnalytics(*tapOnStarEvent, number + 1); }
+    void SendCancelAnalytics() { SendAnalytics(*cancelRatigEvent, 0); }
     void SendAnalytics(Tessavo::Analytics::AnalyticEvent& answer, int starCount);
 
     std::vector<Engine::Ref<Star>> stars;

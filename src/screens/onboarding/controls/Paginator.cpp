@@ -6,7 +6,9 @@ void PaginatorStep::SwitchSelection(bool isSelect) {
     image->GetRect().SetSize(look.size);
 }
 
-void Paginator::Init() {
+void Paginator::Init(float width, int count) {
+    totalWidth = width;
+    countOfSteps = count;
     for (int i = 0; i < countOfSteps; ++i) paginatorSteps.emplace_back(AddStep(i, false));
     activeStep = AddStep(0, true);
     activeStep->Object().name = "CurrentDot";
@@ -20,7 +22,7 @@ PaginatorStep& Paginator::AddStep(int orderNumber, bool isSelect) {
     return step;
 }
 
-void Paginator::Select(int pageNumber) {
+void Paginator::MoveActiveStep(int pageNumber) {
     activeStepMover.Kill();
     if (pageNumber < 0 || pageNumber >= int(paginatorSteps.size())) return Object().SetActive(false);
     activeStepMover = Engine::Tween::AnchorPosX(activeStep->GetRect(), paginatorSteps[pageNumber]->PositionX(),

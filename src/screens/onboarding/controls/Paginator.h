@@ -28,9 +28,13 @@ public:
     float timeToMoveActivePageStep = 0.4f;
     Engine::Template<PaginatorStep> stepTemplate;
 
-    void Init();
+    void Init() { Init(totalWidth, countOfSteps); }
+    void Init(float width) { Init(width, countOfSteps); }
+    void Init(int count) { Init(totalWidth, count); }
+    void Init(float width, int count);
     /// A page that has no dot hides the dots for good.
-    void Select(int pageNumber);
+    void Select(int pageNumber) { MoveActiveStep(pageNumber); }
+    void MoveActiveStep(int pageNumber);
 
 private:
     PaginatorStep& AddStep(int orderNumber, bool isSelect);

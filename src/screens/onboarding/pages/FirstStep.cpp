@@ -23,7 +23,10 @@ void TriggersSlot::PlaySound() const {
 }
 
 void TriggersGrid::CreateSlots() {
-    if (std::exchange(isInit, true)) return;
+    if (!std::exchange(isInit, true)) InitializeSlots();
+}
+
+void TriggersGrid::InitializeSlots() {
     for (size_t i = 0; i < slotInfos.size(); ++i) {
         Engine::Instantiate(slotTemplate, Object()).Init(slotInfos[i], int(i), animationSettings);
     }

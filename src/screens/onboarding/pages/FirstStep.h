@@ -35,6 +35,8 @@ public:
     void CreateSlots();
 
 private:
+    void InitializeSlots();
+
     bool isInit = false;
 };
 
