@@ -29,8 +29,6 @@ inline constexpr Color PRIMARY_BOTTOM = Rgb(0x5B3CCB);
 inline constexpr Color REMOVE = Rgb(0xB82A56);
 inline constexpr Color REMOVE_TINT = Rgb(0xFDE6EC);
 inline constexpr Color FAVORITE = Rgb(0xFFA3C4);
-inline constexpr Color STAR = Rgb(0xFFC23D);
-inline constexpr Color STAR_EMPTY = Rgb(0xB3A7D4);
 
 /// Over a toy. Text never sits on a toy without glass behind it.
 inline constexpr Color GLASS_TINT = Rgb(0x241650, 0.76f);

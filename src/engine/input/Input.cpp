@@ -182,10 +182,6 @@ void SetMultitouchEnabled(bool enabled) {
     state.multitouch = enabled;
 }
 
-bool MultitouchEnabled() {
-    return state.multitouch;
-}
-
 Vec2 MousePosition() {
     return state.mouse;
 }

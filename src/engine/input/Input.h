@@ -48,7 +48,6 @@ std::span<const Touch> Touches();
 bool TouchPressureSupported();
 /// While off, a finger that comes down beside another is ignored until it lifts.
 void SetMultitouchEnabled(bool enabled);
-bool MultitouchEnabled();
 
 /// The left button. Fingers never show as the mouse.
 Vec2 MousePosition();

@@ -82,8 +82,4 @@ void SetMinimised(bool minimised) {
     PushWindow(minimised ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED);
 }
 
-void ReportLowMemory() {
-    Push({.type = SDL_APP_LOWMEMORY});
-}
-
 }  // namespace Engine::SyntheticInput

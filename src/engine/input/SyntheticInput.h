@@ -21,6 +21,5 @@ void Type(std::string_view text);
 
 void SetFocus(bool focused);
 void SetMinimised(bool minimised);
-void ReportLowMemory();
 
 }  // namespace Engine::SyntheticInput

@@ -11,7 +11,7 @@ namespace Engine {
 
 struct VertexAttribute {
     /// The locations of the inputs that every shader has.
-    static constexpr int POSITION = 0, NORMAL = 1, UV = 2, COLOR = 3, MODEL = 4, FIRST_FREE = 8;
+    static constexpr int POSITION = 0, NORMAL = 1, UV = 2, COLOR = 3, MODEL = 4;
 
     enum class Type { Float, UnitByte };
 

@@ -46,7 +46,6 @@ public:
     void SetFit(Fit value) { Change(fit, value); }
 
     /// Draws with a shader of its own. The sprite's texture, if there is one, stands in for `_MainTex`.
-    const std::shared_ptr<Material>& GetMaterial() const { return material; }
     void SetMaterial(std::shared_ptr<Material> value) { Change(material, std::move(value)); }
 
     void SetCornerRadius(float value) { Change(cornerRadius, value); }
@@ -57,7 +56,6 @@ public:
     void SetRim(Rim value) { Change(rim, value); }
     void SetShadow(Shadow value) { Change(shadow, value); }
 
-    float FillAmount() const { return fillAmount; }
     void SetFillAmount(float share) { Change(fillAmount, glm::clamp(share, 0.0f, 1.0f)); }
     void SetFillMethod(FillMethod value) { Change(fillMethod, value); }
 

@@ -19,10 +19,6 @@ void InputField::SetText(std::string_view text) {
     Replace(0, characters.size(), text);
 }
 
-void InputField::ActivateInputField() {
-    EventSystem::SetSelected(&Object());
-}
-
 void InputField::DeactivateInputField() {
     if (EventSystem::Selected() == &Object()) EventSystem::SetSelected(nullptr);
     OnDeselect();

@@ -27,8 +27,6 @@ public:
     const std::string& GetText() const { return value; }
     void SetText(std::string_view text);
 
-    bool IsFocused() const { return focused; }
-    void ActivateInputField();
     void DeactivateInputField();
 
     void OnPointerDown(const PointerEvent& event) override;

@@ -23,7 +23,6 @@ public:
     void Play();
     void Stop();
     bool IsPlaying() const { return playing; }
-    size_t ParticleCount() const { return particles.size(); }
 
 private:
     struct Particle {

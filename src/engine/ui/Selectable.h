@@ -11,7 +11,6 @@ class Selectable : public UiComponent, public IPointerDownHandler, public IPoint
 public:
     float pressedScale = 0.96f;
 
-    bool Interactable() const { return interactable; }
     void SetInteractable(bool value);
     /// Whether it and every canvas group above it allow it to respond.
     bool IsInteractable() const;

@@ -2,10 +2,6 @@
 
 namespace Engine {
 
-Toggle* ToggleGroup::ActiveToggle() const {
-    return active && active->IsOn() ? active.Get() : nullptr;
-}
-
 void Toggle::SetIsOn(bool value) {
     if (std::exchange(isOn, value) == value) return;
     TakeOverGroup();

@@ -9,10 +9,6 @@ class Toggle;
 
 /// Keeps at most one of its toggles on. A tap cannot switch that one off.
 class ToggleGroup final : public Component {
-public:
-    Toggle* ActiveToggle() const;
-
-private:
     friend class Toggle;
     Ref<Toggle> active;
 };
