@@ -50,9 +50,13 @@ std::string Drive::Program(const std::string& name) {
     return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
 }
 
-json Drive::Try(const std::string& command) {
+void Drive::Send(const std::string& command) {
     std::fprintf(commands, "%s\n", command.c_str());
     std::fflush(commands);
+}
+
+json Drive::Try(const std::string& command) {
+    Send(command);
     std::string line;
     for (int c = std::fgetc(answers); c != '\n'; c = std::fgetc(answers)) {
         if (c == EOF) throw std::runtime_error("the driver died at: " + command);

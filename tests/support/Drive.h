@@ -28,6 +28,8 @@ public:
     void DoAll(std::initializer_list<std::string> commands);
     /// For a command that may fail.
     nlohmann::json Try(const std::string& command);
+    /// Does not wait for the answer, so only `Kill` may follow.
+    void Send(const std::string& command);
 
     std::string Scene();
     bool IsShown(const std::string& object);

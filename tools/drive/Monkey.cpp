@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -49,7 +50,13 @@ private:
     void TapAControl() {
         std::vector<Sight::Element> controls = Sight::Elements();
         std::erase_if(controls, std::not_fn(Sight::IsTappable));
-        hand.Tap(controls.empty() ? Anywhere() : *Sight::TouchPoint(controls[Below(controls.size())]));
+        if (controls.empty()) return TapAnywhere();
+        std::ranges::shuffle(controls, chance);
+        // Curiosity takes it to the screens that lie several taps deep.
+        const auto familiarity = [&](const Sight::Element& control) { return taps[control.object->name]; };
+        const Sight::Element control = Below(3) == 0 ? controls.front() : std::ranges::min(controls, {}, familiarity);
+        ++taps[control.object->name];
+        hand.Tap(*Sight::TouchPoint(control));
     }
 
     void TapAnywhere() { hand.Tap(Anywhere()); }
@@ -96,6 +103,7 @@ private:
     Driver& driver;
     Hand hand;
     std::mt19937 chance;
+    std::map<std::string, int> taps;  ///< By the control's name.
     bool online = true;
 };
 

@@ -1,0 +1,164 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "support/Phone.h"
+#include "support/Vandal.h"
+
+using nlohmann::json;
+
+namespace {
+
+/// `scripts/soak` asks for more than the little that every test run does.
+int Amount(const char* variable, int usual) {
+    const char* value = std::getenv(variable);
+    return value ? std::atoi(value) : usual;
+}
+
+/// The parameter is the round, which seeds all chance.
+class Soak : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        phone.folder.Write("pictures/photo.png", Engine::Bitmap(60, 80, {200, 90, 160, 255}).EncodePng());
+        phone.folder.Write(
+            "contacts/friends.vcf",
+            "BEGIN:VCARD\nVERSION:3.0\nN:Moss;Ada\nTEL;TYPE=CELL:+44 555\n 0100\nEND:VCARD\n"
+            "BEGIN:VCARD\nVERSION:2.1\nFN;ENCODING=QUOTED-PRINTABLE:Zo=C3=\n=AB\nTEL:5550101\nEND:VCARD\n");
+    }
+
+    Drive& Start(std::vector<std::string> options = {}) {
+        options.insert(options.end(), {"--seed", std::to_string(GetParam())});
+        return phone.Start(std::move(options));
+    }
+
+    /// Stops before the tap that saves it.
+    static void MakeSlime(Drive& app) {
+        app.DoAll({"until scene MainScene", "tap MySlimesTab", "tap CreateButton", "until scene SlimeCreation",
+                   "tap NextButton", "tap SoundTab", "tap NextButton"});
+    }
+
+    /// Goes on whatever is missing or refused on the way, and waits for nothing.
+    static void Visit(Drive& app, const std::string& toy) {
+        if (!app.IsShown("HomeTab") || !app.IsShown(toy)) return;
+        app.Try("tap " + toy);
+        app.Do("frames 30 0.1");
+        app.Swipe({270, 420}, {300, 700}, 20);
+        app.Do("frames 5 0.1");
+        for (const std::string way : {"AlertOkButton", "BackButton"}) {
+            if (app.IsShown(way)) app.Try("tap " + way);
+            app.Do("frames 10 0.1");
+        }
+    }
+
+    void Damage(const std::string& file) { phone.folder.Write(file, vandal.Damage(phone.folder.Read(file))); }
+
+    Phone phone{Phone::User::Returning};
+    Vandal vandal{unsigned(GetParam())};
+};
+
+TEST_P(Soak, AMonkeyBreaksNothing) {
+    static constexpr const char* MODULES[] = {"IsUseFirebase",
+                                              "isEnableAnalytics",
+                                              "isEnableAds",
+                                              "isEnableLocalPush",
+                                              "isEnableFabricCrashlytics",
+                                              "isEnableCloudStorage",
+                                              "isEnableRemoteConfig",
+                                              "isEnableRemoteLocalizationFromConfig",
+                                              "isEnableAppsFlyer",
+                                              "isEnableFireBase",
+                                              "isEnableFacebook"};
+    const size_t round = GetParam();
+    if (round % 2 == 0) std::filesystem::remove_all(phone.folder / "data");
+    if (const size_t off = round % 20 - 2; off < std::size(MODULES)) phone.settings["modules"][MODULES[off]] = false;
+
+    Drive& app = Start();
+    if (round % 10 == 9) app.Do("draw on");
+    app.Do(fmt::format("monkey {}", Amount("VELMORA_SOAK_FRAMES", 1000)));
+    phone.Quit();
+    EXPECT_EQ(phone.folder.Read("data/Log/logError.txt"), "");
+}
+
+TEST_P(Soak, AKillWhileSavingOrDownloadingLosesNoSlime) {
+    static constexpr const char* REMOTE_TOYS[] = {"raccoon", "leather", "grey_slime", "coyote", "blue_textile"};
+    std::mt19937 chance(GetParam());
+    const auto killDuring = [&](Drive& app, const std::string& command) {
+        app.Send(command);
+        std::this_thread::sleep_for(std::chrono::microseconds(chance() % (1000 << chance() % 8)));
+        app.Kill();
+    };
+    const auto lists = [](Drive& app, int number) {
+        app.DoAll({"until scene MainScene", "tap MySlimesTab", "wait 0.5"});
+        return app.ShowsText(fmt::format("Slime #{}", number));
+    };
+
+    Drive& first = Start();
+    MakeSlime(first);
+    first.DoAll({"tap NextButton", "tap ShareCloseButton"});
+    MakeSlime(first);
+    killDuring(first, "tap NextButton");
+
+    Drive& second = Start();
+    EXPECT_TRUE(lists(second, 1));
+    const bool secondWasSaved = lists(second, 2);
+    const std::string play = std::string("play ") + REMOTE_TOYS[GetParam() % std::size(REMOTE_TOYS)];
+    killDuring(second, play);
+
+    Drive& third = Start();
+    EXPECT_TRUE(lists(third, 1));
+    EXPECT_EQ(lists(third, 2), secondWasSaved);
+    third.Do(play);
+    EXPECT_EQ(third.Errors(), 0);
+}
+
+TEST_P(Soak, DamagedFilesCrashNothing) {
+    static constexpr const char* TOYS[] = {"grey_slime", "leather", "raspberry"};
+    Drive& owner = Start({"--dev"});  // Where files are plain, so that damage reaches their parsers.
+    MakeSlime(owner);
+    owner.DoAll({"tap NextButton", "tap ShareCloseButton", "until scene MainScene"});
+    for (const std::string toy : TOYS) owner.DoAll({"play " + toy, "tap FavoriteToggle"});
+    owner.Do("play user_photo_slime");
+    phone.Quit();
+
+    const std::string slime =
+        json::parse(phone.folder.Read("data/network/playerData.dat"))["CreativeTriggersList"][0]["Id"];
+    const TempFolder intact;
+    std::filesystem::copy(phone.folder.Path(), intact.Path(), std::filesystem::copy_options::recursive);
+
+    // Damage to one group would hide that to another: no catalogue, no bundle is opened.
+    const std::vector<std::string> groups[] = {{".vidnet3d"},
+                                               {"playerData.dat", ".png", ".vcf", "localization.txt"},
+                                               {"Config.json", "ConfigCache.json"},
+                                               {"prefs.json", "keys.json", ".jsonl"}};
+    for (const auto& endings : groups) {
+        SCOPED_TRACE(endings.front());
+        for (const auto& file : std::filesystem::recursive_directory_iterator(intact.Path())) {
+            if (!file.is_regular_file()) continue;
+            const std::string name = file.path().lexically_relative(intact.Path());
+            phone.folder.Write(name, intact.Read(name));
+            if (std::ranges::any_of(endings, [&](const auto& ending) { return name.ends_with(ending); })) Damage(name);
+        }
+        const json link = vandal.Damage("velmora://start?OnBrd=1&OnBrdAn=0&Cover=heart");
+        phone.settings["deepLink"] = json::parse(link.dump(-1, ' ', false, json::error_handler_t::replace));
+
+        Drive& app = Start({"--dev"});
+        app.Do("frames 40 0.1");
+        for (const std::string& toy : {std::string(TOYS[0]), std::string(TOYS[1]), std::string(TOYS[2]), slime}) {
+            const std::string tab = toy == slime ? "MySlimesTab" : "FavoritesTab";
+            if (app.IsShown(tab)) app.DoAll({"tap " + tab, "frames 5 0.1"});
+            Visit(app, toy);
+        }
+        for (const std::string step :
+             {"HomeTab", "InviteButton", "InviteAcceptButton", "AccessContinueButton", "AllowButton"}) {
+            if (app.IsShown(step)) app.Try("tap " + step);
+            app.Do("frames 10 0.1");
+        }
+        app.Do("monkey 200");
+        phone.Quit();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Round, Soak, testing::Range(0, Amount("VELMORA_SOAK_ROUNDS", 1)));
+
+}  // namespace
