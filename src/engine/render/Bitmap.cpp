@@ -59,9 +59,15 @@ std::optional<Claim> MeasureWebp(std::string_view file) {
     return Claim{(bits & SIDE_BITS) + 1, (bits >> 14 & SIDE_BITS) + 1};
 }
 
+/// SDL keeps its last error per thread, and by itself frees it only for the threads that it started.
+struct ThreadErrorText {
+    ~ThreadErrorText() { SDL_TLSCleanup(); }
+};
+
 /// The codecs' own start on first use is not safe on two threads at once.
 void StartCodecs() {
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_WEBP);
+    [[maybe_unused]] thread_local const ThreadErrorText errorText;
 }
 
 template <class Save>
