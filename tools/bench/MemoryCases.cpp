@@ -17,7 +17,7 @@ const Bench::Case memory("memory", [] {
     const auto toys = Engine::Scenes::ActiveRoot().Context().Get<DataCommutator>().TriggerSettingsDTOs();
     for (int i = 0; i < Bench::Repeats(int(toys.size())); ++i) {
         Bench::Do(*driver, "play " + toys[i].Id);
-        driver->Wait(0.5f);
+        driver->Frames(5, 0.1f);
     }
     driver->Frames(100, 0.1f);
     Bench::AtMost("Memory over an empty window, 10 s after showing every toy", Driver::ResidentMb() - empty, 150, "MB");

@@ -137,7 +137,7 @@ const Bench::Case strip("screens-strip", [] {
 });
 
 const Bench::Case memory("screens-memory", [] {
-    constexpr float SETTLING_SECONDS = 10;  // Bundles close, and then the heap is trimmed.
+    constexpr int SETTLING_SECONDS = 10;  // Bundles close, and then the heap is trimmed.
     const auto user = ReturningUser();
     const auto driver = Bench::StartApp({.dataDir = user->Path()});
     driver->waitsForWorkers = true;
@@ -156,7 +156,8 @@ const Bench::Case memory("screens-memory", [] {
         play(0);
     };
     const auto settledMb = [&] {
-        driver->Wait(SETTLING_SECONDS);
+        driver->SetFillsScreen(true);  // The GL driver lets go of old textures only as it draws.
+        driver->Frames(SETTLING_SECONDS * 10, 0.1f);
         return Driver::ResidentMb();
     };
 

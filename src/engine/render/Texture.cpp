@@ -15,6 +15,22 @@ bool HasNoHoles(const Bitmap& bitmap) {
     return std::ranges::all_of(bitmap.pixels, [](Bitmap::Pixel pixel) { return pixel.a == 255; });
 }
 
+/// As `ShrunkTo` half, several times as fast. An odd last row or column is dropped.
+Bitmap Halved(const Bitmap& whole) {
+    using Sum = glm::vec<4, uint16_t>;
+    if (whole.width < 2 || whole.height < 2) return whole;
+    Bitmap half(whole.width / 2, whole.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const Bitmap::Pixel* upper = &whole.pixels[size_t(2 * y) * whole.width];
+        const Bitmap::Pixel* lower = upper + whole.width;
+        for (int x = 0; x < half.width; ++x) {
+            const Sum sum = Sum(upper[2 * x]) + Sum(upper[2 * x + 1]) + Sum(lower[2 * x]) + Sum(lower[2 * x + 1]);
+            half.At(x, y) = (sum + Sum(2)) / Sum(4);
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Read(AssetReader& reader) {
@@ -43,8 +59,8 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 Texture::Texture(Bitmap bitmap, TextureOptions options)
-    : size(bitmap.width, bitmap.height), options(options), opaque(HasNoHoles(bitmap)), waiting(std::move(bitmap)) {
-    if (options.halved) waiting = waiting.ShrunkTo((std::max(size.x, size.y) + 1) / 2);
+    : size(bitmap.width, bitmap.height), options(options), waiting(options.halved ? Halved(bitmap) : std::move(bitmap)) {
+    opaque = HasNoHoles(waiting);
     waiting.FlipRows();
 }
 
