@@ -65,7 +65,7 @@ const Bench::Case download("download", [] {
     toys.resize(std::min(toys.size(), size_t(Bench::Repeats(15))));
     std::vector<double> worstFrames;
     for (const std::string& id : toys) worstFrames.push_back(WorstFrameMs(*driver, services, id));
-    Bench::AtMost("downloading and opening a bundle: added to the worst frame", Bench::Median(worstFrames), 4, "ms");
+    Bench::AtMost("Downloading and opening a bundle: added to the worst frame", Bench::Median(worstFrames), 4, "ms");
 });
 
 }  // namespace
