@@ -29,7 +29,6 @@ public:
     static void Quit();
     static bool IsQuitRequested();
 
-    static bool HasFocus() { return hasFocus; }
     static bool IsPaused() { return paused; }
 
 private:

@@ -23,10 +23,6 @@ void Log::SetEnabled(bool enabled) {
     printing = enabled;
 }
 
-bool Log::Enabled() {
-    return printing;
-}
-
 void Log::Write(LogType type, std::string_view message) {
     static constexpr const char* PREFIXES[] = {"", "warning: ", "error: ", "error: "};
     std::string line(message);

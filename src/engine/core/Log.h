@@ -18,7 +18,6 @@ public:
 
     /// Whether lines are also printed on standard error.
     static void SetEnabled(bool enabled);
-    static bool Enabled();
 
     /// Writes a finished line, braces and all.
     static void Write(LogType type, std::string_view message);

@@ -10,14 +10,6 @@ Quat Euler(Vec3 degrees) {
     return glm::angleAxis(radians.y, UP) * glm::angleAxis(radians.x, RIGHT) * glm::angleAxis(radians.z, FORWARD);
 }
 
-Vec3 EulerAngles(Quat rotation) {
-    const glm::mat3 m = glm::mat3_cast(rotation);
-    const float pitch = std::asin(glm::clamp(-m[2][1], -1.0f, 1.0f));
-    const bool looksAlongY = std::abs(m[2][1]) > 0.99999f;  // Yaw and roll are then one turn, reported as yaw.
-    if (looksAlongY) return glm::degrees(Vec3(pitch, std::atan2(-m[0][2], m[0][0]), 0));
-    return glm::degrees(Vec3(pitch, std::atan2(m[2][0], m[2][2]), std::atan2(m[0][1], m[1][1])));
-}
-
 Quat LookRotation(Vec3 forward, Vec3 up) {
     const Vec3 z = Normalized(forward);
     if (z == Vec3(0)) return {1, 0, 0, 0};

@@ -70,8 +70,6 @@ Vector Normalized(Vector vector) {
 
 /// A rotation from angles in degrees, applied z, then x, then y.
 Quat Euler(Vec3 degrees);
-/// The angles, each from -180 to 180, that `Euler` turns into this rotation.
-Vec3 EulerAngles(Quat rotation);
 /// The rotation that turns +z to `forward` and +y as near to `up` as it can.
 Quat LookRotation(Vec3 forward, Vec3 up = UP);
 

@@ -36,10 +36,6 @@ uint64_t FrameCount() {
     return state.frame;
 }
 
-float Scale() {
-    return state.scale;
-}
-
 void SetScale(float scale) {
     state.scale = std::max(scale, 0.0f);
 }

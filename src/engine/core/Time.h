@@ -19,7 +19,6 @@ double RealSinceStart();
 std::chrono::system_clock::time_point WallClock();
 uint64_t FrameCount();
 
-float Scale();
 void SetScale(float scale);
 
 /// For the frame loop: begins a frame that comes this long after the last.

@@ -17,7 +17,6 @@ public:
 
     Vec3 LocalPosition() const { return localPosition; }
     Quat LocalRotation() const { return localRotation; }
-    Vec3 LocalEulerAngles() const { return EulerAngles(localRotation); }
     Vec3 LocalScale() const { return localScale; }
     void SetLocalPosition(Vec3 position);
     void SetLocalRotation(Quat rotation);
@@ -33,7 +32,6 @@ public:
 
     Vec3 Up() const { return Rotation() * UP; }
     Vec3 Forward() const { return Rotation() * FORWARD; }
-    void LookAt(Vec3 point, Vec3 up = UP) { SetRotation(LookRotation(point - Position(), up)); }
 
     const Mat4& LocalToWorld() const;
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }

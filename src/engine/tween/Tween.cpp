@@ -89,10 +89,6 @@ Tween Tween::Move(Transform& transform, Vec3 worldPosition, float seconds) {
     return To(transform, &Transform::Position, &Transform::SetPosition, worldPosition, seconds);
 }
 
-Tween Tween::LocalMove(Transform& transform, Vec3 position, float seconds) {
-    return To(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, position, seconds);
-}
-
 Tween Tween::LocalMoveY(Transform& transform, float y, float seconds) {
     return AxisTo(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, 1, y, seconds);
 }

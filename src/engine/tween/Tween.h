@@ -60,13 +60,8 @@ public:
     static Tween AnchorPosX(Rectangle& rect, float x, float seconds) {
         return AxisTo(rect, &Rectangle::AnchoredPosition, &Rectangle::SetAnchoredPosition, 0, x, seconds);
     }
-    template <class Rectangle>
-    static Tween AnchorPosY(Rectangle& rect, float y, float seconds) {
-        return AxisTo(rect, &Rectangle::AnchoredPosition, &Rectangle::SetAnchoredPosition, 1, y, seconds);
-    }
 
     static Tween Move(Transform& transform, Vec3 worldPosition, float seconds);
-    static Tween LocalMove(Transform& transform, Vec3 position, float seconds);
     static Tween LocalMoveY(Transform& transform, float y, float seconds);
     static Tween Scale(Transform& transform, float scale, float seconds);
     /// Turns about the object's own axes, by any number of degrees.

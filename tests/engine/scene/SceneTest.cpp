@@ -157,7 +157,6 @@ TEST_F(SceneTest, TransformsComposeInALeftHandedSpaceAndFollowTheirParents) {
     expectNear(Euler({90, 0, 0}) * FORWARD, -UP);
     expectNear(Euler({0, 90, 0}) * FORWARD, RIGHT);
     expectNear(Euler({90, 90, 90}) * RIGHT, RIGHT);
-    expectNear(EulerAngles(Euler({20, -130, 75})), {20, -130, 75});
 
     Transform& parent = Root().CreateChild("parent").GetTransform();
     Transform& child = parent.Object().CreateChild("child").GetTransform();
