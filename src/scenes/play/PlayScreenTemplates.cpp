@@ -204,6 +204,7 @@ BaseGUIScreen& InGameScreenTemplate(SceneObject& parent) {
 
     FullScreenController& fullScreen = AddFullScreenMode(screen, bar, panel);
     auto column = AddSideColumn(photoControls, "PhotoElements", fullScreen).Top(HEADER_TOP_OVER_TOY);
+    column.Spacing(SECOND_ROW_TOP - HEADER_TOP_OVER_TOY - TOUCH_SIZE);
     screen->closeButton = IconButton(column, "CloseButton", Icon::Close);
     screen->changePhotoButton = AddChangePhotoButton(column);
 

@@ -21,8 +21,8 @@ constexpr float BADGE_RIM = 16;
 constexpr float BADGE_RISE = 152;
 constexpr float BADGE_ROOM = 100;
 constexpr Vec2 SPARKLES_SIZE{620, 200};
-constexpr float STAR_SIZE = 120;
-constexpr float STAR_PITCH = 136;
+constexpr float STAR_SIZE = 116;
+constexpr float STAR_PITCH = 128;  // Five fit the card on the narrowest screen.
 
 Star& StarTemplate(SceneObject& parent) {
     auto button = TapArea(parent, "Star").Size(STAR_PITCH);
