@@ -59,7 +59,9 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 Texture::Texture(Bitmap bitmap, TextureOptions options)
-    : size(bitmap.width, bitmap.height), options(options), waiting(options.halved ? Halved(bitmap) : std::move(bitmap)) {
+    : size(bitmap.width, bitmap.height),
+      options(options),
+      waiting(options.halved ? Halved(bitmap) : std::move(bitmap)) {
     opaque = HasNoHoles(waiting);
     waiting.FlipRows();
 }
