@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -113,8 +114,13 @@ void Driver::Until(const std::function<bool()>& condition, const std::string& wh
 
 /// A job that waits for something outside, such as a stalled server, is waited for once and not in every frame.
 void Driver::WaitForWorkers() {
-    const auto deadline = Clock::now() + WORKER_PATIENCE;
-    while (!workersAreStuck && Worker::AnyBusy() && Clock::now() < deadline) std::this_thread::sleep_for(200us);
+    constexpr std::clock_t BUSY_TICKS = CLOCKS_PER_SEC / 2;  // A job that uses this much processor is only slow.
+    for (bool isWorking = !workersAreStuck; isWorking && Worker::AnyBusy();) {
+        const auto deadline = Clock::now() + WORKER_PATIENCE;
+        const std::clock_t ticks = std::clock();
+        while (Worker::AnyBusy() && Clock::now() < deadline) std::this_thread::sleep_for(200us);
+        isWorking = std::clock() - ticks > BUSY_TICKS;
+    }
     workersAreStuck = Worker::AnyBusy();
 }
 

@@ -34,6 +34,7 @@ protected:
     void Fetch(const std::string& name, int version) {
         Get<ContentLoader>().AddToQueueForDownloads(name, version);
         Settle();
+        ASSERT_TRUE(Until([&] { return !Get<ContentLoader>().IsDownloadingContent(name); }));
     }
 
     long TimesAsked(const std::string& name) const { return std::ranges::count(host.Requests(), name); }
