@@ -27,6 +27,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// The leak checker guesses the extent of a library's thread-local data, and at exit now and then crashes on its guess.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace Engine {
 namespace {
 
