@@ -148,14 +148,15 @@ std::string SlimeCreationController::ClearTriggerName() {
     return triggerContainer.Name;
 }
 
-void SlimeCreationController::SaveNewTrigger() {
+Engine::Result<> SlimeCreationController::SaveNewTrigger() {
     // Runs that replay one seed draw the same ids.
     while (dataCommutator.GetTriggerUISettingsWithId(triggerContainer.Id)) triggerContainer.Id = NewSlimeId();
-    dataCommutator.WriteNewTrigger(triggerContainer);
+    if (auto written = dataCommutator.WriteNewTrigger(triggerContainer); !written) return written;
     StatisticsManager::ActiveTriggerId = triggerContainer.Id;
     StatisticsManager::AvailableTriggerIds.clear();  // That list lacks the new slime, so play would pass it over.
     StatisticsManager::SetCountCreatedSlimesAll(StatisticsManager::CountCreatedSlimesAll() + 1);
     ++StatisticsManager::CountCreatedSlimesInSession;
+    return {};
 }
 
 }  // namespace Velmora::Scripts::SlimeCreation

@@ -60,7 +60,8 @@ public:
     std::string ClearTriggerName();
 
     /// Also makes it the trigger that play opens on next.
-    void SaveNewTrigger();
+    /// Unless the profile cannot be written: then nothing is counted or changed.
+    Engine::Result<> SaveNewTrigger();
 
 private:
     MeshDeformerSettings& PreviewFeel() const { return preview->GetSlimeSettings()->meshDeformerSettings; }

@@ -96,7 +96,7 @@ TEST_F(SlimeCreationControllerTest, ASavedSlimePlaysAsItsPreviewDid) {
         Begin();
         make();
         previews.push_back(Shown());
-        creation.SaveNewTrigger();
+        ASSERT_TRUE(creation.SaveNewTrigger());
         const auto played = catalogue.GetUsersTriggerSettings(Saved().Id);
         Host().SetNewTrigger(*played, false);
         EXPECT_TRUE(Shown() == previews.back()) << what;
@@ -111,7 +111,7 @@ TEST_F(SlimeCreationControllerTest, SavingNamesCountsAndActivatesTheSlime) {
     StatisticsManager::AvailableTriggerIds.resize(2);
     EXPECT_EQ(creation.ClearTriggerName(), "Slime #1");
     creation.UpdatePlayerName("");
-    creation.SaveNewTrigger();
+    ASSERT_TRUE(creation.SaveNewTrigger());
     EXPECT_EQ(Saved().Name, "Slime #1");
     EXPECT_THAT(Saved().Id, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-"));
     EXPECT_EQ(Saved().BuilderVersion, 2);

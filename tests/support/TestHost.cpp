@@ -30,7 +30,9 @@ struct TestHost::Server {
         if (fault == Fault::Stall) return changed.wait(lock, [this] { return isClosing; });
         if (request.method == "POST") return;
 
-        const auto body = files.contains(name) ? files[name] : Platform::Files::Read(folder + request.path);
+        const auto body = files.contains(name)
+                              ? files[name]
+                              : Platform::Files::Read(folder + request.path, 1024 * Platform::Files::MiB);
         response.status = StatusOf(body ? fault : Fault::NotFound);
         if (!body || fault == Fault::NoContent) return;
         if (fault == Fault::LoginPage)

@@ -20,13 +20,13 @@ const Bench::Case saving("creation-save", [] {
     auto& creation = services.Get<SlimeCreation::SlimeCreationController>();
     creation.AddDecoration({"stars", "hearts", "beads"});
     creation.ClearTriggerName();
-    creation.SaveNewTrigger();
+    if (!creation.SaveNewTrigger()) std::abort();
 
     auto& slimes = services.Get<PlayerProfile::PlayerProfileController>().GetCreativeTriggersList();
     std::vector<double> times(Bench::Repeats(21));
     for (double& time : times) {
         slimes.resize(SLIMES, slimes.front());
-        time = Bench::Ms([&] { creation.SaveNewTrigger(); });
+        time = Bench::Ms([&] { (void)creation.SaveNewTrigger(); });
     }
     Bench::AtMost("Saving a slime into a profile of 200", Bench::Median(times), 16, "ms");
 });

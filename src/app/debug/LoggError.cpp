@@ -66,7 +66,8 @@ void LoggError::Awake() {
     folder = AppFilesManager::RootPath() + "/Log/";
     std::error_code noLogThen;
     std::filesystem::create_directories(folder, noLogThen);
-    if (const auto previous = Platform::Files::Read(folder + FILE_NAME); previous && !previous->empty()) {
+    if (const auto previous = Platform::Files::Read(folder + FILE_NAME, 16 * Platform::Files::MiB);
+        previous && !previous->empty()) {
         if (const auto kept = Platform::Files::Replace(folder + FILE_NAME_BACKUP, *previous + '\n'); !kept) {
             Log::Error("{}", kept.Error());
         }

@@ -19,6 +19,8 @@ using Platform::Device;
 namespace Files = Platform::Files;
 
 constexpr DebugTopic LOG{AppDebugModes::COMMON};
+/// The profile, with the meshes of a thousand slimes or so, is the largest.
+constexpr size_t PROTECTED_TEXT_LIMIT = 128 * Files::MiB;
 
 std::string FileName(const std::string& path) {
     return std::filesystem::path(path).filename();
@@ -54,8 +56,8 @@ Engine::Result<std::string> PasswordOfFileOnDisk(const std::string& path) {
     const auto passwords = StoredPasswords(path);
     if (passwords.empty() || !Files::Exists(path)) return std::string();
     if (passwords.size() > 1) {
-        const auto bytes = Files::Read(path);
-        if (!bytes) return bytes;
+        const auto bytes = Files::Read(path, PROTECTED_TEXT_LIMIT);
+        if (!bytes) return bytes.AsFailure();
         for (const std::string& password : passwords) {
             if (CryptoManager::DecryptString(*bytes, password)) return password;
         }
@@ -70,7 +72,7 @@ Engine::Result<> WriteEnciphered(std::string_view text, const std::string& path)
     const auto bytes = CryptoManager::EncryptString(text, password);
     if (!bytes) return Failure{bytes.Error()};
     const auto earlierPassword = PasswordOfFileOnDisk(path);
-    if (!earlierPassword) return Failure{earlierPassword.Error()};
+    if (!earlierPassword) return earlierPassword.AsFailure();
 
     Platform::KeyValueStore& store = *Device::secureStore;
     if (!earlierPassword->empty() && *earlierPassword != password)
@@ -96,7 +98,7 @@ Engine::Result<> AppFilesManager::WriteTextIntoFileWithProtection(std::string_vi
 }
 
 std::optional<std::string> AppFilesManager::ReadTextFromFileWithProtection(const std::string& filePath) {
-    auto bytes = Files::Read(filePath);
+    auto bytes = Files::Read(filePath, PROTECTED_TEXT_LIMIT);
     if (AppConstants::DevelopmentMode()) return bytes ? std::optional(std::move(*bytes)) : std::nullopt;
 
     LOG("Descrypting file - {}", FileName(filePath));

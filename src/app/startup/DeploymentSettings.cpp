@@ -33,7 +33,7 @@ const Json& Value(std::string_view key) {
 }
 
 Engine::Result<Json> ReadObject(const std::string& file) {
-    const auto text = Platform::Files::Read(file);
+    const auto text = Platform::Files::Read(file, Platform::Files::MiB);
     if (!text) return Failure{text.Error()};
     auto document = Engine::ParseJson(*text);
     if (!document) return Failure{fmt::format("{}: {}", file, document.Error())};

@@ -103,16 +103,21 @@ void DataCommutator::UnloadTriggerSettingsWithId(const std::string& id) {
     bundlesManager.UnLoadResourcesFromBundle(id);
 }
 
-void DataCommutator::WriteNewTrigger(const TriggerContainer& newTriggerContainer) {
-    profile.AddTrigger(newTriggerContainer);
+Engine::Result<> DataCommutator::WriteNewTrigger(const TriggerContainer& newTriggerContainer) {
+    return profile.AddTrigger(newTriggerContainer);
 }
 
-void DataCommutator::RemoveTrigger(const std::string& id) {
+Engine::Result<> DataCommutator::RemoveTrigger(const std::string& id) {
     const Record slime = FindIn(userMade, id);  // Keeps `id` alive, should it be the record's own.
-    profile.RemoveTrigger(id);
-    RemoveFromFavorites(id);
-    if (!slime) return Engine::Log::Error("Can't find UI setting for id: {}", id);
+    if (auto removed = profile.RemoveTrigger(id); !removed) return removed;
+    // A favourite left behind names nothing, and is harmless.
+    if (const auto unfavored = RemoveFromFavorites(id); !unfavored) Engine::Log::Error("{}", unfavored.Error());
+    if (!slime) {
+        Engine::Log::Error("Can't find UI setting for id: {}", id);
+        return {};
+    }
     std::erase(userMade, slime);
+    return {};
 }
 
 int DataCommutator::CreativeTriggerCount() const {
@@ -123,20 +128,22 @@ bool DataCommutator::IsFavoriteTrigger(const std::string& id) const {
     return std::ranges::count(favoritesTriggerList, id) > 0;
 }
 
-void DataCommutator::AddToFavorites(const std::string& id) {
+Engine::Result<> DataCommutator::AddToFavorites(const std::string& id) {
     const Record record = IsFavoriteTrigger(id) ? nullptr : FindOrLog(id);
-    if (!record) return;
-    profile.AddTriggerToFavorite(id);
+    if (!record) return {};
+    if (auto added = profile.AddTriggerToFavorite(id); !added) return added;
     favoritesTriggerList.push_back(id);
     favorites.push_back(record);
+    return {};
 }
 
-void DataCommutator::RemoveFromFavorites(const std::string& id) {
+Engine::Result<> DataCommutator::RemoveFromFavorites(const std::string& id) {
     const Record record = IsFavoriteTrigger(id) ? FindOrLog(id) : nullptr;
-    if (!record) return;
-    profile.RemoveTriggerFromFavorite(id);
+    if (!record) return {};
+    if (auto removed = profile.RemoveTriggerFromFavorite(id); !removed) return removed;
     std::erase(favoritesTriggerList, record->id);
     std::erase(favorites, record);
+    return {};
 }
 
 void DataCommutator::FillLoadableTriggerSettings() {
@@ -157,7 +164,12 @@ void DataCommutator::FillLoadableTriggerSettings() {
 
 void DataCommutator::FillTriggerScrollSlotSettings() {
     auto& slimes = profile.GetCreativeTriggersList();
-    if (migration.ValidateCreativeTriggers(slimes)) profile.ReWriteCreativeTriggersListInSave();
+    if (migration.ValidateCreativeTriggers(slimes)) {
+        if (const auto written = profile.ReWriteCreativeTriggersListInSave(); !written) {
+            Engine::Log::Error("{}", written.Error());
+            migration.ValidateCreativeTriggers(slimes);  // Plays them migrated; the file follows at the next write.
+        }
+    }
     favoritesTriggerList = profile.GetFavoritesList();
 
     for (const TriggerSettingsDTO& record : triggerSettingsDTOs) {

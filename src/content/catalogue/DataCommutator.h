@@ -71,14 +71,16 @@ public:
     void CancelTriggerSettingsLoad();
     void UnloadTriggerSettingsWithId(const std::string& id);
 
+    // A change that cannot be saved leaves the lists and the profile as they were, and is the answer.
+
     /// The new slime joins the lists in the next scene.
-    void WriteNewTrigger(const TriggerContainer& newTriggerContainer);
-    void RemoveTrigger(const std::string& id);
+    Engine::Result<> WriteNewTrigger(const TriggerContainer& newTriggerContainer);
+    Engine::Result<> RemoveTrigger(const std::string& id);
     int CreativeTriggerCount() const;
 
     bool IsFavoriteTrigger(const std::string& id) const;
-    void AddToFavorites(const std::string& id);
-    void RemoveFromFavorites(const std::string& id);
+    Engine::Result<> AddToFavorites(const std::string& id);
+    Engine::Result<> RemoveFromFavorites(const std::string& id);
 
 private:
     void FillLoadableTriggerSettings();

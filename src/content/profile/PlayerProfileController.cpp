@@ -20,38 +20,42 @@ SaveData& PlayerProfileController::CurrentSaveData() {
     return *saveData;
 }
 
-void PlayerProfileController::AddTrigger(TriggerContainer triggerContainer) {
-    GetCreativeTriggersList().push_back(std::move(triggerContainer));
-    WriteSaveData();
+void PlayerProfileController::Dispose() {
+    if (const auto written = WriteSaveData(); !written) Engine::Log::Error("{}", written.Error());
 }
 
-void PlayerProfileController::RemoveTrigger(const std::string& id) {
+Engine::Result<> PlayerProfileController::AddTrigger(TriggerContainer triggerContainer) {
+    GetCreativeTriggersList().push_back(std::move(triggerContainer));
+    return WriteSaveData();
+}
+
+Engine::Result<> PlayerProfileController::RemoveTrigger(const std::string& id) {
     auto& slimes = GetCreativeTriggersList();
     const auto found = std::ranges::find(slimes, id, &TriggerContainer::Id);
-    if (found == slimes.end()) return;
+    if (found == slimes.end()) return {};
     slimes.erase(found);
-    WriteSaveData();
+    return WriteSaveData();
 }
 
-void PlayerProfileController::AddTriggerToFavorite(const std::string& triggerId) {
+Engine::Result<> PlayerProfileController::AddTriggerToFavorite(const std::string& triggerId) {
     CurrentSaveData().FavoriteTriggers.push_back(triggerId);
-    WriteSaveData();
+    return WriteSaveData();
 }
 
-void PlayerProfileController::RemoveTriggerFromFavorite(const std::string& triggerId) {
+Engine::Result<> PlayerProfileController::RemoveTriggerFromFavorite(const std::string& triggerId) {
     auto& favorites = CurrentSaveData().FavoriteTriggers;
     if (const auto found = std::ranges::find(favorites, triggerId); found != favorites.end()) favorites.erase(found);
-    WriteSaveData();
+    return WriteSaveData();
 }
 
 bool PlayerProfileController::IsTriggerUnlocked(const std::string& key) {
     return std::ranges::count(CurrentSaveData().UnlockedTriggers, key) > 0;
 }
 
-void PlayerProfileController::AddUnlockedTrigger(const std::string& key) {
-    if (IsTriggerUnlocked(key)) return;
+Engine::Result<> PlayerProfileController::AddUnlockedTrigger(const std::string& key) {
+    if (IsTriggerUnlocked(key)) return {};
     CurrentSaveData().UnlockedTriggers.push_back(key);
-    WriteSaveData();
+    return WriteSaveData();
 }
 
 void PlayerProfileController::ReadSaveData() {
@@ -61,15 +65,22 @@ void PlayerProfileController::ReadSaveData() {
         KeepUnreadableFileAside();
     }
     if (!saveData) saveData.emplace();
+    onDisk = *saveData;
     LOG("read save {{ {} }}", saveData->ToString());
 }
 
-void PlayerProfileController::WriteSaveData() {
-    const SaveData& data = CurrentSaveData();
-    if (!KeepUnreadableFileAside()) return;
-    if (AppFilesManager::WriteTextIntoFileWithProtection(data.ToJson(), AppFilesManager::DataPathForFile(FILE_NAME))) {
-        LOG("write save {{ {} }}", data.ToString());
+Engine::Result<> PlayerProfileController::WriteSaveData() {
+    SaveData& data = CurrentSaveData();
+    auto written = KeepUnreadableFileAside() ? AppFilesManager::WriteTextIntoFileWithProtection(
+                                                   data.ToJson(), AppFilesManager::DataPathForFile(FILE_NAME))
+                                             : Engine::Failure{"The earlier profile could not be moved out of the way"};
+    if (!written) {
+        data = onDisk;
+        return written;
     }
+    onDisk = data;
+    LOG("write save {{ {} }}", data.ToString());
+    return {};
 }
 
 bool PlayerProfileController::KeepUnreadableFileAside() {

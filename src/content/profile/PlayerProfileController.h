@@ -4,6 +4,7 @@
 
 #include "content/profile/SaveData.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Result.h"
 
 namespace Tessavo::ApplicationUtils {
 class ConfigReader;
@@ -22,32 +23,37 @@ public:
     explicit PlayerProfileController(Tessavo::ApplicationUtils::ConfigReader& reader) : readerConfigToData(reader) {}
 
     void Initialize() { CurrentSaveData(); }
-    void Dispose() { WriteSaveData(); }
+    void Dispose();
 
     /// Read at first need.
     SaveData& CurrentSaveData();
 
+    // Each change is written at once. When the write fails, the profile in memory goes back to what is on disk,
+    // and the failure is the answer.
+
     /// The live list. After changing it in place, call `ReWriteCreativeTriggersListInSave`.
     std::vector<TriggerContainer>& GetCreativeTriggersList() { return CurrentSaveData().CreativeTriggersList; }
-    void ReWriteCreativeTriggersListInSave() { WriteSaveData(); }
-    void AddTrigger(TriggerContainer triggerContainer);
-    void RemoveTrigger(const std::string& id);
+    Engine::Result<> ReWriteCreativeTriggersListInSave() { return WriteSaveData(); }
+    Engine::Result<> AddTrigger(TriggerContainer triggerContainer);
+    Engine::Result<> RemoveTrigger(const std::string& id);
 
     std::vector<std::string> GetFavoritesList() { return CurrentSaveData().FavoriteTriggers; }
-    void AddTriggerToFavorite(const std::string& triggerId);
-    void RemoveTriggerFromFavorite(const std::string& triggerId);
+    Engine::Result<> AddTriggerToFavorite(const std::string& triggerId);
+    Engine::Result<> RemoveTriggerFromFavorite(const std::string& triggerId);
 
     bool IsTriggerUnlocked(const std::string& key);
-    void AddUnlockedTrigger(const std::string& key);
+    Engine::Result<> AddUnlockedTrigger(const std::string& key);
 
 private:
     void ReadSaveData();
-    void WriteSaveData();
+    Engine::Result<> WriteSaveData();
     /// Returns whether the profile's own name is free to be written.
     bool KeepUnreadableFileAside();
 
     Tessavo::ApplicationUtils::ConfigReader& readerConfigToData;
     std::optional<SaveData> saveData;
+    /// What the file holds, for going back to after a failed write.
+    SaveData onDisk;
     bool isFileUnreadable = false;
 };
 

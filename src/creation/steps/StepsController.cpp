@@ -106,7 +106,10 @@ void StepsController::Cancel_Exit_OnClick() {
 
 void StepsController::Finish() {
     nextToButton->SetInteractable(false);
-    slimeCreationController->SaveNewTrigger();
+    if (const auto saved = slimeCreationController->SaveNewTrigger(); !saved) {
+        nextToButton->SetInteractable(true);
+        return Engine::Log::Error("{}", saved.Error());
+    }
     analytics.countCreatedSlimesInSessionParam->Value = StatisticsManager::CountCreatedSlimesInSession;
     analytics.countCreatedSlimesAllParam->Value = StatisticsManager::CountCreatedSlimesAll();
     analytics.slimeCreationEnd->SendEvent();

@@ -29,7 +29,7 @@ Engine::Result<> AppendLine(const std::string& path, const std::string& line) {
     const size_t size = std::filesystem::file_size(path, isMissing);
     if (isMissing) return Files::Replace(path, line);
     if (size + line.size() > Journal::MAX_BYTES) {
-        const auto lines = Files::Read(path);
+        const auto lines = Files::Read(path, Journal::MAX_BYTES * 2);
         return Files::Replace(path, NewerHalf((lines ? *lines : "") + line));
     }
     if (std::ofstream(path, std::ios::app) << line << std::flush) return {};

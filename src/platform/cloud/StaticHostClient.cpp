@@ -110,7 +110,7 @@ bool StaticHostClient::ConfigFlag(const std::string& key) const {
 }
 
 void StaticHostClient::LoadCache() {
-    const auto text = Files::Read(cacheFile);
+    const auto text = Files::Read(cacheFile, 16 * Files::MiB);
     auto cache = Engine::ParseJson(text ? *text : "");
     if (!cache || !cache->is_object()) return;
     Json& fields = *cache;

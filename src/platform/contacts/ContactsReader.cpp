@@ -31,7 +31,7 @@ Contacts ReadFolder(const std::string& folder) {
     for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
          !error && entry != end(entry); entry.increment(error)) {
         if (!IsVCardFile(entry->path())) continue;
-        if (const auto file = Files::Read(entry->path()))
+        if (const auto file = Files::Read(entry->path(), 64 * Files::MiB))
             std::ranges::move(ParseVCards(*file), std::back_inserter(contacts));
     }
     if (error) return Engine::Failure{"Cannot read " + folder + ": " + error.message()};

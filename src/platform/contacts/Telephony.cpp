@@ -24,7 +24,7 @@ bool HasSmsHandler() {
         for (const char* list : {"mimeapps.list", "mimeinfo.cache"}) lists.push_back(folder + "/applications/" + list);
     }
     return std::ranges::any_of(lists, [](const std::string& list) {
-        const auto text = Files::Read(list);
+        const auto text = Files::Read(list, Files::MiB);
         return text && text->find("\nx-scheme-handler/sms=") != std::string::npos;
     });
 }

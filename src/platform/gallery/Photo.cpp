@@ -79,7 +79,7 @@ Engine::Result<Bitmap> Load(const std::string& path, int maxSide) {
     std::error_code error;
     if (fs::file_size(path, error) > MAX_FILE_BYTES)
         return Engine::Failure{error ? error.message() : "it is too large"};
-    const auto file = Files::Read(path);
+    const auto file = Files::Read(path, 64 * Files::MiB);
     if (!file) return Engine::Failure{file.Error()};
     auto stored = Bitmap::Decode(*file);
     if (!stored) return stored;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,7 +14,8 @@ namespace Platform::Files {
 namespace {
 
 Engine::Failure SystemFailure(std::string_view action, const std::string& path) {
-    return {fmt::format("Cannot {} {}: {}", action, path, std::generic_category().message(errno))};
+    const int code = errno;
+    return {fmt::format("Cannot {} {}: {}", action, path, std::generic_category().message(code)), code};
 }
 
 Engine::Result<> WriteAndFlush(const std::string& path, std::string_view bytes, Access access) {
@@ -35,14 +37,21 @@ bool Exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
-Engine::Result<std::string> Read(const std::string& path) {
+Engine::Result<std::string> Read(const std::string& path, size_t limit) {
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file) return SystemFailure("open", path);
+    const auto tooLarge = [&] {
+        return Engine::Failure{fmt::format("{} is larger than the {} MiB that it may be", path, limit / MiB), EFBIG};
+    };
+    struct stat status {};
+    if (fstat(*file, &status) != 0) return SystemFailure("read", path);
+    if (S_ISREG(status.st_mode) && uint64_t(status.st_size) > limit) return tooLarge();
     std::string bytes;
     char chunk[1 << 16];
     while (const ssize_t count = read(*file, chunk, sizeof chunk)) {
         if (count < 0 && errno != EINTR) return SystemFailure("read", path);
         if (count > 0) bytes.append(chunk, size_t(count));
+        if (bytes.size() > limit) return tooLarge();  // It grew, or it is no plain file.
     }
     return bytes;
 }

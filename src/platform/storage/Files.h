@@ -10,8 +10,13 @@ namespace Platform::Files {
 
 enum class Access { Default, OwnerOnly };
 
+/// Sizes beyond which a file of a kind is not read, since nothing of the app writes one so large.
+inline constexpr size_t MiB = size_t(1) << 20;
+
 bool Exists(const std::string& path);
-Engine::Result<std::string> Read(const std::string& path);
+/// The whole file, of at most `limit` bytes. A missing file fails with the code ENOENT, a larger one with EFBIG,
+/// unread; any other code is a fault of the system, which says nothing of what the file holds.
+Engine::Result<std::string> Read(const std::string& path, size_t limit);
 
 /// Writes beside the file, flushes and renames, so that a failure or a crash leaves the old file whole.
 /// Makes the folders above it. One writer at a time per file.

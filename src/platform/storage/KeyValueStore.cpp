@@ -47,7 +47,7 @@ Engine::Result<> KeyValueStore::Save() {
 }
 
 Engine::Result<> KeyValueStore::Load() {
-    const auto text = Files::Read(path);
+    const auto text = Files::Read(path, 8 * Files::MiB);
     if (!text) return Engine::Failure{text.Error()};
     const auto document = Engine::ParseJson(*text);
     // The parser's own message quotes the text, which may hold passwords.

@@ -1,5 +1,7 @@
 #include "screens/game/PlayScreenBase.h"
 
+#include "engine/core/Log.h"
+
 #include "app/preferences/StatisticsManager.h"
 #include "app/state/GameConstants.h"
 #include "content/bundles/IconsLoader.h"
@@ -91,5 +93,6 @@ void PlayScreenBase::ShowTriggerOnScreen() {
 
 void PlayScreenBase::FavoriteToggle_OnValueChange(bool isFavorite) {
     const std::string& id = StatisticsManager::ActiveTriggerId;
-    isFavorite ? dataCommutator->AddToFavorites(id) : dataCommutator->RemoveFromFavorites(id);
+    const auto saved = isFavorite ? dataCommutator->AddToFavorites(id) : dataCommutator->RemoveFromFavorites(id);
+    if (!saved) Engine::Log::Error("{}", saved.Error());
 }

@@ -1,5 +1,7 @@
 #include "screens/home/CreateSlimeScreenController.h"
 
+#include "engine/core/Log.h"
+
 #include "app/state/GameConstants.h"
 #include "content/catalogue/DataCommutator.h"
 #include "engine/scene/Scenes.h"
@@ -22,5 +24,5 @@ void CreateSlimeScreenController::EndCreateContent() {
 }
 
 void CreateSlimeScreenController::RemoveFromCatalogue(const std::string& id) {
-    dataCommutator->RemoveTrigger(id);
+    if (const auto saved = dataCommutator->RemoveTrigger(id); !saved) Engine::Log::Error("{}", saved.Error());
 }

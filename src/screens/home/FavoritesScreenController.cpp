@@ -1,5 +1,7 @@
 #include "screens/home/FavoritesScreenController.h"
 
+#include "engine/core/Log.h"
+
 #include "content/catalogue/DataCommutator.h"
 #include "engine/di/Container.h"
 #include "screens/home/EditButtonImage.h"
@@ -30,7 +32,7 @@ const TriggerUISettingsList& FavoritesScreenController::TriggersList() const {
 }
 
 void FavoritesScreenController::RemoveFromCatalogue(const std::string& id) {
-    dataCommutator->RemoveFromFavorites(id);
+    if (const auto saved = dataCommutator->RemoveFromFavorites(id); !saved) Engine::Log::Error("{}", saved.Error());
 }
 
 void FavoritesScreenController::Init() {

@@ -1,6 +1,7 @@
 #include "services/ads/InGameComponentsAvailabilityInfo.h"
 
 #include "content/profile/PlayerProfileController.h"
+#include "engine/core/Log.h"
 
 bool InGameComponentsAvailabilityInfo::IsComponentAvalible(const std::string& triggerID) const {
     return isAllComponentsAvailable || triggersID.contains(triggerID) ||
@@ -9,7 +10,10 @@ bool InGameComponentsAvailabilityInfo::IsComponentAvalible(const std::string& tr
 
 void InGameComponentsAvailabilityInfo::SetComponentAvalible(const std::string& triggerID) {
     if (triggersID.insert(triggerID).second) OnComponentBecomeAvailableEvent.Raise(triggerID);
-    if (isSaveInPlayerProfile) profile.AddUnlockedTrigger(KeyForSaving(triggerID));
+    if (!isSaveInPlayerProfile) return;
+    if (const auto saved = profile.AddUnlockedTrigger(KeyForSaving(triggerID)); !saved) {
+        Engine::Log::Error("{}", saved.Error());
+    }
 }
 
 void InGameComponentsAvailabilityInfo::SetAllComponentsAvailable() {

@@ -78,17 +78,17 @@ TEST_F(Catalogue, ListsEveryNamedToyWithATitleAndAnIcon) {
 }
 
 TEST_F(Catalogue, KeepsFavouritesAndTheUsersSlimesInStepWithTheProfile) {
-    Player().AddTrigger({.BuilderVersion = 2, .Id = "mine"});
-    Player().AddTriggerToFavorite("mine");
-    Player().AddTriggerToFavorite("gold");
+    ASSERT_TRUE(Player().AddTrigger({.BuilderVersion = 2, .Id = "mine"}));
+    ASSERT_TRUE(Player().AddTriggerToFavorite("mine"));
+    ASSERT_TRUE(Player().AddTriggerToFavorite("gold"));
     Fill();
-    Toys().AddToFavorites("cat");
-    Toys().AddToFavorites("cat");
-    Toys().AddToFavorites("nonsense");
+    ASSERT_TRUE(Toys().AddToFavorites("cat"));
+    ASSERT_TRUE(Toys().AddToFavorites("cat"));
+    ASSERT_TRUE(Toys().AddToFavorites("nonsense"));
     EXPECT_THAT(Ids(Toys().GetFavoriteTriggerScrollSlotSettings()), ElementsAre("gold", "mine", "cat"));
     EXPECT_THAT(errors, ElementsAre("Can't find UI setting for id: nonsense"));
 
-    Toys().RemoveTrigger(Toys().GetUserTriggerScrollSlotSettings().front()->id);
+    ASSERT_TRUE(Toys().RemoveTrigger(Toys().GetUserTriggerScrollSlotSettings().front()->id));
     EXPECT_THAT(Toys().GetUserTriggerScrollSlotSettings(), IsEmpty());
     EXPECT_THAT(Ids(Toys().GetFavoriteTriggerScrollSlotSettings()), ElementsAre("gold", "cat"));
     EXPECT_THAT(Player().GetFavoritesList(), ElementsAre("gold", "cat"));
@@ -97,8 +97,9 @@ TEST_F(Catalogue, KeepsFavouritesAndTheUsersSlimesInStepWithTheProfile) {
 
 TEST_F(Catalogue, MigratesOldSlimesAndPlaysEachWithItsOwnValues) {
     const SoundItem sounds = SoundsLibrary::FromResources().soundItems.back();
-    Player().AddTrigger({.BuilderVersion = 1, .Id = "old", .TouchAudioEventInfos = sounds.audioInfos});
-    Player().AddTrigger({.BuilderVersion = 1, .Id = "banked", .DecorationIDs = {"hearts"}, .BankName = "syrup"});
+    ASSERT_TRUE(Player().AddTrigger({.BuilderVersion = 1, .Id = "old", .TouchAudioEventInfos = sounds.audioInfos}));
+    ASSERT_TRUE(
+        Player().AddTrigger({.BuilderVersion = 1, .Id = "banked", .DecorationIDs = {"hearts"}, .BankName = "syrup"}));
     Fill();
     const auto& old = Player().GetCreativeTriggersList().front();
     EXPECT_EQ(old.BuilderVersion, 2);

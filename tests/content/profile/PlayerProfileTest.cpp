@@ -30,14 +30,14 @@ TEST_F(Profile, IsOnDiskAfterEveryChangeAndComesBackWhole) {
                            .BankName = "syrup"};
     slime.TriggerSettings.displacedVertices = {{1, 2, 3}};
     Start();
-    Player().AddTrigger({.Id = "removed"});
-    Player().AddTrigger(slime);
-    Player().RemoveTrigger("removed");
+    ASSERT_TRUE(Player().AddTrigger({.Id = "removed"}));
+    ASSERT_TRUE(Player().AddTrigger(slime));
+    ASSERT_TRUE(Player().RemoveTrigger("removed"));
     for (int twice = 0; twice < 2; ++twice) {
-        Player().AddUnlockedTrigger("gold_IsAvailibleFor_1");
-        Player().AddTriggerToFavorite("gold");
+        ASSERT_TRUE(Player().AddUnlockedTrigger("gold_IsAvailibleFor_1"));
+        ASSERT_TRUE(Player().AddTriggerToFavorite("gold"));
     }
-    Player().RemoveTriggerFromFavorite("gold");
+    ASSERT_TRUE(Player().RemoveTriggerFromFavorite("gold"));
 
     const SaveData expected{{slime}, {"gold_IsAvailibleFor_1"}, {"gold"}};
     EXPECT_EQ(*SaveData::Parse(*Read("playerData.dat")), expected);
@@ -63,7 +63,7 @@ TEST_F(Profile, ThatCannotBeReadIsKeptAsideWithItsPasswordEveryTime) {
 
 TEST_F(Profile, WhosePasswordIsLostIsKeptAsideAsItIs) {
     Start();
-    Player().AddTriggerToFavorite("gold");
+    ASSERT_TRUE(Player().AddTriggerToFavorite("gold"));
     Quit();
     const std::string bytes = data.Read("network/playerData.dat");
     std::filesystem::remove(data / "keys.json");
