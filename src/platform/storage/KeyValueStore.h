@@ -20,6 +20,8 @@ public:
     explicit KeyValueStore(std::string path, Files::Access access = Files::Access::Default);
 
     bool Has(const std::string& key) const { return values.contains(key); }
+    /// The file is there but could not be read. Then the store holds only what this run set, and never saves.
+    bool IsUnreadable() const { return isFileUnreadable; }
 
     /// None when the key is missing or holds another type.
     template <class T>
@@ -45,6 +47,7 @@ private:
     std::map<std::string, Value> values;
     bool hasChanges = false;
     bool isFileDamaged = false;
+    bool isFileUnreadable = false;
 };
 
 }  // namespace Platform
