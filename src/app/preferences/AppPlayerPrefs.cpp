@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "app/debug/AppDebugModes.h"
+#include "engine/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -35,7 +36,7 @@ struct Cache {
 
     void Set(const std::string& key, const T& value) {
         Device::preferences->Set(key, Stored(value));
-        AppPlayerPrefs::Save();
+        if (const auto saved = Device::preferences->Save(); !saved) Engine::Log::Error("{}", saved.Error());
         LOG("Set key ({}) '{}' to value '{}'", typeName, key, value);
         values[key] = value;
     }
@@ -104,8 +105,8 @@ void AppPlayerPrefs::DeleteAll() {
     Device::preferences->DeleteAll();
 }
 
-void AppPlayerPrefs::Save() {
-    if (const auto saved = Device::preferences->Save(); !saved) Engine::Log::Error("{}", saved.Error());
+Engine::Result<> AppPlayerPrefs::Save() {
+    return Device::preferences->Save();
 }
 
 void AppPlayerPrefs::ClearCaches() {

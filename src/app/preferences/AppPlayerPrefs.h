@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace Tessavo::ApplicationUtils {
 
 /// The facade over the stored preferences. Every write is saved at once. Main thread.
@@ -23,7 +25,9 @@ public:
     /// A deletion reaches the disk with the next write or save.
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    static void Save();
+    /// Writes what is not on disk yet: after a failed save, the values stay in memory and this tries them again. The
+    /// setters save by themselves and log a failure; a caller that tells the user of a change asks this afterwards.
+    static Engine::Result<> Save();
 
     /// For when the store behind the facade is exchanged.
     static void ClearCaches();

@@ -9,6 +9,7 @@
 
 #include "app/files/AppFilesManager.h"
 #include "app/preferences/AppPlayerPrefs.h"
+#include "engine/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -44,7 +45,7 @@ Engine::Result<std::unique_ptr<DataFolder>> DataFolder::Open(const std::string& 
 }
 
 DataFolder::~DataFolder() {
-    AppPlayerPrefs::Save();
+    if (const auto saved = AppPlayerPrefs::Save(); !saved) Engine::Log::Error("{}", saved.Error());
     Device::preferences = std::make_shared<KeyValueStore>();
     Device::secureStore = std::make_shared<KeyValueStore>();
 }
