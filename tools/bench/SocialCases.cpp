@@ -74,7 +74,7 @@ const Bench::Case gallery("gallery", [] {
     Bench::AtMost("Worst frame in a gallery of 1,000 photos",
                   WorstFrameOfList(*driver, GameConstants::PHOTO_SLIME, "PhotoPicker"), FRAME_LIMIT_MS, "ms");
 
-    TriggerInGameSettingsPhoto::SetPhotoTexturePath(first);
+    if (!TriggerInGameSettingsPhoto::SetPhotoTexturePath(first)) std::abort();
     const double decoding = Bench::Ms(TriggerInGameSettingsPhoto::LoadSavedTexture);
     const double asking = Bench::MedianMs(TriggerInGameSettingsPhoto::IsAvailableSavedTexture);
     Bench::AtMost("Asking whether the photo is available", asking / decoding, 0.01, "decodings");

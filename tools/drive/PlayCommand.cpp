@@ -86,7 +86,9 @@ void PickSamplePhoto() {
     const std::string path = Tessavo::ApplicationUtils::AppFilesManager::RootPath() + "/sample_photo.png";
     if (const auto saved = Platform::Files::Replace(path, Graphics::Capture().EncodePng()); !saved)
         throw CommandError(saved.Error());
-    TriggerInGameSettingsPhoto::SetPhotoTexturePath(path);
+    if (const auto saved = TriggerInGameSettingsPhoto::SetPhotoTexturePath(path); !saved) {
+        throw CommandError(saved.Error());
+    }
 }
 
 void Open(Driver& driver, const std::string& id) {

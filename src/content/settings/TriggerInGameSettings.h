@@ -6,6 +6,7 @@
 
 #include "content/settings/EffectsData.h"
 #include "content/settings/MeshDeformerSettings.h"
+#include "engine/core/Result.h"
 
 namespace Engine {
 class Material;
@@ -78,7 +79,8 @@ struct TriggerInGameSettingsPhoto final : TriggerInGameSettings3D {
 
     /// The file that was picked last, in this run or an earlier one. Empty for none.
     static std::string PhotoTexturePath();
-    static void SetPhotoTexturePath(const std::string& path);
+    /// Whether it reached the disk; it holds for this run in any case.
+    static Engine::Result<> SetPhotoTexturePath(const std::string& path);
     /// Null when that file is gone or is no picture. Asking again does not decode it again.
     static std::shared_ptr<Engine::Texture> LoadSavedTexture();
 

@@ -15,8 +15,9 @@ std::string TriggerInGameSettingsPhoto::PhotoTexturePath() {
     return AppPlayerPrefs::GetString(PATH_KEY);
 }
 
-void TriggerInGameSettingsPhoto::SetPhotoTexturePath(const std::string& path) {
+Engine::Result<> TriggerInGameSettingsPhoto::SetPhotoTexturePath(const std::string& path) {
     AppPlayerPrefs::SetString(PATH_KEY, path);
+    return AppPlayerPrefs::Save();
 }
 
 std::shared_ptr<Engine::Texture> TriggerInGameSettingsPhoto::LoadSavedTexture() {

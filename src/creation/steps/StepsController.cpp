@@ -7,6 +7,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/Scenes.h"
 #include "play/touch/TouchInGameDetector.h"
+#include "screens/popups/NativePopupController.h"
 #include "social/sharing/ShareController.h"
 
 using namespace Engine;
@@ -107,8 +108,8 @@ void StepsController::Cancel_Exit_OnClick() {
 void StepsController::Finish() {
     nextToButton->SetInteractable(false);
     if (const auto saved = slimeCreationController->SaveNewTrigger(); !saved) {
-        nextToButton->SetInteractable(true);
-        return Engine::Log::Error("{}", saved.Error());
+        nextToButton->SetInteractable(true);  // Once there is room, Next tries again.
+        return NativePopupController::ShowNotSaved("Slime creation/not_saved_title", saved);
     }
     analytics.countCreatedSlimesInSessionParam->Value = StatisticsManager::CountCreatedSlimesInSession;
     analytics.countCreatedSlimesAllParam->Value = StatisticsManager::CountCreatedSlimesAll();

@@ -1,13 +1,12 @@
 #include "screens/game/PlayScreenBase.h"
 
-#include "engine/core/Log.h"
-
 #include "app/preferences/StatisticsManager.h"
 #include "app/state/GameConstants.h"
 #include "content/bundles/IconsLoader.h"
 #include "content/catalogue/DataCommutator.h"
 #include "engine/scene/Scenes.h"
 #include "screens/game/ShareButton.h"
+#include "screens/popups/NativePopupController.h"
 #include "screens/selection/SelectTriggerController.h"
 #include "screens/slots/TriggerUISlotNamed.h"
 #include "screens/strip/TriggerScrollController.h"
@@ -94,5 +93,9 @@ void PlayScreenBase::ShowTriggerOnScreen() {
 void PlayScreenBase::FavoriteToggle_OnValueChange(bool isFavorite) {
     const std::string& id = StatisticsManager::ActiveTriggerId;
     const auto saved = isFavorite ? dataCommutator->AddToFavorites(id) : dataCommutator->RemoveFromFavorites(id);
-    if (!saved) Engine::Log::Error("{}", saved.Error());
+    if (saved) return;
+    favoriteToggle->onValueChanged.Remove(this);  // The heart goes back to what is saved, and asks nothing.
+    favoriteToggle->SetIsOn(!isFavorite);
+    favoriteToggle->onValueChanged.Add(this, &PlayScreenBase::FavoriteToggle_OnValueChange);
+    NativePopupController::ShowNotSaved("Favorites/not_saved_title", saved);
 }

@@ -1,7 +1,5 @@
 #include "screens/home/CreateSlimeScreenController.h"
 
-#include "engine/core/Log.h"
-
 #include "app/state/GameConstants.h"
 #include "content/catalogue/DataCommutator.h"
 #include "engine/scene/Scenes.h"
@@ -23,6 +21,6 @@ void CreateSlimeScreenController::EndCreateContent() {
     createButton->Object().SetActive(true);
 }
 
-void CreateSlimeScreenController::RemoveFromCatalogue(const std::string& id) {
-    if (const auto saved = dataCommutator->RemoveTrigger(id); !saved) Engine::Log::Error("{}", saved.Error());
+Engine::Result<> CreateSlimeScreenController::RemoveFromCatalogue(const std::string& id) {
+    return dataCommutator->RemoveTrigger(id);
 }

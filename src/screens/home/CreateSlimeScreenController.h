@@ -14,5 +14,6 @@ private:
     const TriggerUISettingsList& TriggersList() const override;
     void BeginCreateContent() override { createButton->Object().SetActive(false); }
     void EndCreateContent() override;
-    void RemoveFromCatalogue(const std::string& id) override;
+    Engine::Result<> RemoveFromCatalogue(const std::string& id) override;
+    const char* NotRemovedTitle() const override { return "Home/slime_not_removed_title"; }
 };

@@ -1,11 +1,12 @@
 #include "screens/home/FavoritesScreenController.h"
 
-#include "engine/core/Log.h"
+#include <algorithm>
 
 #include "content/catalogue/DataCommutator.h"
 #include "engine/di/Container.h"
 #include "screens/home/EditButtonImage.h"
 #include "screens/home/HomeScreenCategoryController.h"
+#include "screens/popups/NativePopupController.h"
 
 using namespace Engine;
 
@@ -31,8 +32,8 @@ const TriggerUISettingsList& FavoritesScreenController::TriggersList() const {
     return dataCommutator->GetFavoriteTriggerScrollSlotSettings();
 }
 
-void FavoritesScreenController::RemoveFromCatalogue(const std::string& id) {
-    if (const auto saved = dataCommutator->RemoveFromFavorites(id); !saved) Engine::Log::Error("{}", saved.Error());
+Engine::Result<> FavoritesScreenController::RemoveFromCatalogue(const std::string& id) {
+    return dataCommutator->RemoveFromFavorites(id);
 }
 
 void FavoritesScreenController::Init() {
@@ -80,7 +81,11 @@ void FavoritesScreenController::TriggerSlot_OnClick(TriggerUISlot& clickedUiSlot
 }
 
 void FavoritesScreenController::RemoveTriggerFromList(TriggerUISlotFavourite& slot) {
+    if (std::ranges::count(scrollUserTriggerSlots, Ref<TriggerUISlotFavourite>(slot)) == 0) return;  // Going.
+    if (const auto removed = RemoveFromCatalogue(slot.Id()); !removed) {
+        return NativePopupController::ShowNotSaved(NotRemovedTitle(), removed);
+    }
     std::erase(scrollUserTriggerSlots, Ref<TriggerUISlotFavourite>(slot));
-    RemoveFromCatalogue(slot.Id());
+    Destroy(slot.Object());
     CheckStatusScreenMode();
 }

@@ -27,7 +27,9 @@ protected:
     virtual const TriggerUISettingsList& TriggersList() const;
     virtual void BeginCreateContent() {}
     virtual void EndCreateContent() {}
-    virtual void RemoveFromCatalogue(const std::string& id);
+    virtual Engine::Result<> RemoveFromCatalogue(const std::string& id);
+    /// Of the alert that tells of a removal that could not be saved.
+    virtual const char* NotRemovedTitle() const { return "Favorites/not_removed_title"; }
 
     DataCommutator* dataCommutator = nullptr;
 

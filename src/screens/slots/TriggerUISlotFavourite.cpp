@@ -19,6 +19,5 @@ void TriggerUISlotFavourite::EnablingButton_OnClick() {
 }
 
 void TriggerUISlotFavourite::RemoveButton_OnClick() {
-    RemoveFavouriteTriggerClicked.CallOnce(*this);
-    Engine::Destroy(Object());
+    RemoveFavouriteTriggerClicked(*this);
 }

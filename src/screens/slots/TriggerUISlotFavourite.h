@@ -9,7 +9,7 @@ class TriggerUISlotFavourite final : public TriggerUISlotNamed {
 public:
     Engine::Ref<Engine::Button> removeButton;
 
-    /// The slot destroys itself afterwards.
+    /// The list destroys the slot once the removal is saved.
     Engine::Callback<TriggerUISlotFavourite&> RemoveFavouriteTriggerClicked;
 
     void Init(TriggerRecord settings, float selectedScale) override;

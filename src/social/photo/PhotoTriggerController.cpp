@@ -111,8 +111,9 @@ void PhotoTriggerController::MediaPickCallback(const std::string& path) {
         return NativePopupController::ShowNativePopup(Translate("Photo/unreadable_title"),
                                                       Translate("Photo/unreadable_message"));
     }
-    TriggerInGameSettingsPhoto::SetPhotoTexturePath(path);
-    PickSavedImage();
+    const auto saved = TriggerInGameSettingsPhoto::SetPhotoTexturePath(path);
+    PickSavedImage();  // For this run at least.
+    if (!saved) NativePopupController::ShowNotSaved("Photo/not_saved_title", saved);
 }
 
 void PhotoTriggerController::TriggersInGameScreen_OnChangePhotoButtonClickedEvent() {
