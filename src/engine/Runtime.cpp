@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/Stillness.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -123,13 +124,17 @@ void Runtime::Frame(float seconds) {
     SceneFade::Advance(seconds);
 
     const bool visible = !Application::IsPaused() && Graphics::IsAvailable();
+    // A picture that would come out as the one on show is neither drawn nor presented.
+    const bool hasPanels = visible && Gui::Prepare();
+    const std::optional<uint64_t> print = visible && !hasPanels ? Stillness::Fingerprint() : std::nullopt;
+    const bool draws = visible && (!print || print != std::exchange(drawnPrint, print));
     const auto drawStart = Clock::now();
-    if (visible) Draw();
+    if (draws) Draw();
     cost.draw = MillisecondsSince(drawStart);
 
     Routines::Resume(Wait::Phase::EndOfFrame);
     ComponentLoop::DestroyDoomed();
-    if (visible) {
+    if (draws) {
         const auto presentStart = Clock::now();
         if (Scenes::IsChanging()) SceneFade::KeepPicture();
         window->Present();
@@ -160,6 +165,7 @@ void Runtime::Simulate() {
 }
 
 void Runtime::SetFillsScreen(bool fills) {
+    drawnPrint.reset();
     Gl::SetFillsScreen(fills);
 }
 
@@ -180,6 +186,7 @@ void Runtime::HandleSystemEvent(const SDL_Event& event) {
     if (event.type == SDL_APP_LOWMEMORY) Application::LowMemory.Raise();
     if (event.type != SDL_WINDOWEVENT) return Input::Handle(event, window->PixelsPerPoint());
 
+    drawnPrint.reset();  // Whatever befell the window, what it shows may be gone.
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: window->Measure(); break;

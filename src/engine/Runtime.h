@@ -64,6 +64,8 @@ private:
     float unsimulatedSeconds = 0;
     bool started = false;
     FrameCost cost;
+    /// Of the picture on show, when it could be told.
+    std::optional<uint64_t> drawnPrint;
 };
 
 }  // namespace Engine

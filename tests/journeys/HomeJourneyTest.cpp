@@ -152,3 +152,16 @@ TEST_F(HomeJourney, WithdrawnConsentBringsTheNoticeAtTheNextStart) {
 }
 
 }  // namespace
+
+TEST_F(HomeJourney, AStillScreenDrawsNothingUntilItChanges) {
+    Drive& app = StartAtHome();
+    app.DoAll({"tap SettingsTab", "wait 3", "stats", "wait 2"});
+    const nlohmann::json still = app.Do("stats");
+    EXPECT_EQ(still["drawCalls"], 0);
+    EXPECT_EQ(still["allocations"], 0);
+
+    const Engine::Bitmap before = app.Shot();
+    app.Do("tap HomeTab");
+    EXPECT_GT(app.Do("stats")["drawCalls"], 0);
+    EXPECT_NE(app.Shot().pixels, before.pixels);
+}

@@ -25,6 +25,10 @@ void SortByDepth() {
 }  // namespace
 
 std::vector<Camera*> Camera::All() {
+    return Enabled();
+}
+
+const std::vector<Camera*>& Camera::Enabled() {
     SortByDepth();
     return enabledCameras;
 }

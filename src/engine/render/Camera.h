@@ -12,6 +12,8 @@ class Camera final : public Component {
 public:
     /// The enabled cameras, in drawing order.
     static std::vector<Camera*> All();
+    /// The same, without a copy, until a camera is enabled or disabled.
+    static const std::vector<Camera*>& Enabled();
     /// For the frame loop.
     static void RenderAll();
 

@@ -23,6 +23,7 @@ bool depthIsStale = false;  ///< Most cameras never test depth, so it is cleared
 bool programIsUsable = false;
 Vec3 cameraPosition{0};
 uint64_t drawCalls = 0;
+uint64_t contentRevision = 0;
 
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
@@ -194,6 +195,14 @@ Bitmap Capture() {
 
 uint64_t DrawCallCount() {
     return drawCalls;
+}
+
+uint64_t ContentRevision() {
+    return contentRevision;
+}
+
+void MarkContentChanged() {
+    ++contentRevision;
 }
 
 void Finish() {

@@ -122,8 +122,16 @@ bool Gui::HoldsPointer() {
     return context && context->holdsPointer;
 }
 
-void Gui::Draw() {
+bool Gui::Prepare() {
+    isPrepared = true;
     Drawing.Raise();
+    const bool shows = context && context->inFrame;
+    if (context && !shows) context->holdsPointer = false;
+    return shows;
+}
+
+void Gui::Draw() {
+    if (!std::exchange(isPrepared, false)) Drawing.Raise();
     if (!context) return;
     context->holdsPointer = context->inFrame && ImGui::IsAnyItemActive();
     if (!std::exchange(context->inFrame, false)) return;
@@ -135,6 +143,7 @@ void Gui::Draw() {
 }
 
 void Gui::Reset() {
+    isPrepared = false;
     context.reset();
 }
 

@@ -32,9 +32,14 @@ public:
     /// Whether a control is being pressed or dragged.
     static bool HoldsPointer();
 
-    /// For the frame loop.
+    /// For the frame loop: has the controls made, before anything is drawn. Whether there are any to draw.
+    static bool Prepare();
+    /// Draws the controls, which it has made first unless `Prepare` did.
     static void Draw();
     static void Reset();
+
+private:
+    static inline bool isPrepared = false;
 };
 
 }  // namespace Engine

@@ -4,14 +4,19 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetReader.h"
+#include "engine/render/Graphics.h"
 
 namespace Engine {
 namespace {
 
+/// A change of what is drawn is noted, and a value set again to itself is none.
 template <class Map, class Value>
 void Store(Map& map, std::string_view property, Value value) {
     const auto known = map.find(property);
-    (known != map.end() ? known->second : map[std::string(property)]) = std::move(value);
+    auto& stored = known != map.end() ? known->second : map[std::string(property)];
+    if (known != map.end() && stored == value) return;
+    stored = std::move(value);
+    Graphics::MarkContentChanged();
 }
 
 bool IsIdentifier(std::string_view word) {
@@ -76,7 +81,9 @@ void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> te
 
 void Material::EnableKeyword(std::string_view keyword) {
     const auto place = std::ranges::lower_bound(keywords, keyword);
-    if (place == keywords.end() || *place != keyword) keywords.emplace(place, keyword);
+    if (place != keywords.end() && *place == keyword) return;
+    keywords.emplace(place, keyword);
+    Graphics::MarkContentChanged();
 }
 
 }  // namespace Engine

@@ -50,6 +50,10 @@ void Renderer::DrawAll(const Camera& camera) {
     }
 }
 
+size_t Renderer::EnabledCount() {
+    return enabledRenderers.size();
+}
+
 bool Renderer::IsSeenBy(const Camera& camera) const {
     return camera.cullingMask & MaskOf(Object().layer);
 }

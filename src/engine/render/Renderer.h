@@ -15,6 +15,7 @@ class Renderer : public Component {
 public:
     /// Draws all that this camera sees into the current target.
     static void DrawAll(const Camera& camera);
+    static size_t EnabledCount();
 
     int sortingOrder = 0;
 

@@ -73,6 +73,7 @@ Texture::~Texture() {
 
 void Texture::Update(int left, int top, Bitmap part) {
     if (!Graphics::IsAvailable() || part.pixels.empty()) return;
+    Graphics::MarkContentChanged();
     opaque = opaque && HasNoHoles(part);
     part.FlipRows();
     glBindTexture(GL_TEXTURE_2D, Upload());

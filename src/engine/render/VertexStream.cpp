@@ -26,6 +26,7 @@ VertexStream::~VertexStream() {
 
 void VertexStream::Upload(std::span<const std::byte> vertices, std::span<const uint32_t> indices) {
     if (!Graphics::IsAvailable()) return;
+    Graphics::MarkContentChanged();
     const bool isNew = vertexArray == 0;
     if (isNew) {
         glGenVertexArrays(1, &vertexArray);

@@ -54,6 +54,14 @@ void Canvas::MarkChanged() {
     ++revision;
 }
 
+uint64_t Canvas::Revision() {
+    return revision;
+}
+
+size_t Canvas::EnabledCount() {
+    return enabledCanvases.size();
+}
+
 Canvas::Canvas() = default;
 Canvas::~Canvas() = default;
 

@@ -30,6 +30,9 @@ public:
     static void UpdateLayout();
     /// Something that is drawn has changed. Until then, the geometry of the last frame is drawn again.
     static void MarkChanged();
+    /// Grows with every change of what canvases draw.
+    static uint64_t Revision();
+    static size_t EnabledCount();
 
     Canvas();
     ~Canvas() override;
