@@ -124,12 +124,18 @@ void Runtime::Frame(float seconds) {
     SceneFade::Advance(seconds);
 
     const bool visible = !Application::IsPaused() && Graphics::IsAvailable();
-    // A picture that would come out as the one on show is neither drawn nor presented.
+    // A picture that would come out as the one on show is neither drawn nor presented, and one that differs only in
+    // what canvases show is drawn where they changed.
     const bool hasPanels = visible && Gui::Prepare();
-    const std::optional<uint64_t> print = visible && !hasPanels ? Stillness::Fingerprint() : std::nullopt;
-    const bool draws = visible && (!print || print != std::exchange(drawnPrint, print));
+    const auto print = visible && !hasPanels ? Stillness::Fingerprint() : std::nullopt;
+    const bool draws = visible && (!print || print != drawnPrint);
+    const bool isCanvasChange = print && drawnPrint && print->others == drawnPrint->others;
     const auto drawStart = Clock::now();
-    if (draws) Draw();
+    if (draws) {
+        const Rect window{{0, 0}, Vec2(Screen::WindowSize())};
+        DrawPart(!print ? std::nullopt : isCanvasChange ? Canvas::BuildChanges() : std::optional(window));
+        drawnPrint = print ? Stillness::Fingerprint() : std::nullopt;  // Building the canvases changed their vertices.
+    }
     cost.draw = MillisecondsSince(drawStart);
 
     Routines::Resume(Wait::Phase::EndOfFrame);
@@ -169,11 +175,12 @@ void Runtime::SetFillsScreen(bool fills) {
     Gl::SetFillsScreen(fills);
 }
 
-void Runtime::Draw() {
-    Gl::BeginScreen();
+void Runtime::DrawPart(std::optional<Rect> damage) {
+    Gl::BeginScreen(damage);
     Camera::RenderAll();
     SceneFade::Draw();
     Gui::Draw();
+    Gl::EndScreen();
 }
 
 void Runtime::HandleSystemEvents() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Stillness.h"
 #include "engine/core/Math.h"
 #include "engine/core/Result.h"
 
@@ -52,9 +53,11 @@ public:
     /// While off, frames do all their work but leave the screen's pixels alone, which is far quicker with no GPU.
     void SetFillsScreen(bool fills);
     /// Draws the present state again, without advancing it.
-    void Draw();
+    void Draw() { DrawPart(std::nullopt); }
 
 private:
+    /// Only what lies in `damage`, in window pixels, when it is given.
+    void DrawPart(std::optional<Rect> damage);
     void HandleSystemEvents();
     void HandleSystemEvent(const SDL_Event& event);
     void Simulate();
@@ -65,7 +68,7 @@ private:
     bool started = false;
     FrameCost cost;
     /// Of the picture on show, when it could be told.
-    std::optional<uint64_t> drawnPrint;
+    std::optional<Stillness::Print> drawnPrint;
 };
 
 }  // namespace Engine

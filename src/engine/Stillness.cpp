@@ -30,12 +30,11 @@ bool DrawsAfterRendering(const Camera& camera) {
 
 }  // namespace
 
-std::optional<uint64_t> Fingerprint() {
+std::optional<Print> Fingerprint() {
     if (SceneFade::IsShowing() || Scenes::IsChanging()) return std::nullopt;
     if (Renderer::EnabledCount() != Canvas::EnabledCount()) return std::nullopt;
 
     uint64_t print = 0;
-    Mix(print, Canvas::Revision());
     Mix(print, Graphics::ContentRevision());
     Mix(print, uint64_t(Screen::WindowSize().x) << 32 | uint32_t(Screen::WindowSize().y));
     for (const Camera* camera : Camera::Enabled()) {
@@ -51,7 +50,7 @@ std::optional<uint64_t> Fingerprint() {
             for (int row = 0; row < 4; ++row) Mix(print, viewProjection[column][row]);
         }
     }
-    return print;
+    return Print{Canvas::Revision(), print};
 }
 
 }  // namespace Engine::Stillness

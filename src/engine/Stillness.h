@@ -6,8 +6,15 @@
 /// Whether a frame would draw the same picture as the last one, so that it may draw nothing. Main thread.
 namespace Engine::Stillness {
 
-/// Of all that the cameras would draw this frame, or none when that cannot be told without drawing: a camera that
-/// draws into a texture or has calls after it renders, a renderer other than a canvas, a scene fade or change.
-std::optional<uint64_t> Fingerprint();
+/// Of all that the cameras would draw this frame: the canvases apart, and all else.
+struct Print {
+    uint64_t canvases = 0;
+    uint64_t others = 0;
+    bool operator==(const Print&) const = default;
+};
+
+/// None when it cannot be told without drawing: a camera that draws into a texture or has calls after it renders, a
+/// renderer other than a canvas, a scene fade or change.
+std::optional<Print> Fingerprint();
 
 }  // namespace Engine::Stillness

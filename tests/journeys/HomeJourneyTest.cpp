@@ -165,3 +165,14 @@ TEST_F(HomeJourney, AStillScreenDrawsNothingUntilItChanges) {
     EXPECT_GT(app.Do("stats")["drawCalls"], 0);
     EXPECT_NE(app.Shot().pixels, before.pixels);
 }
+
+TEST_F(HomeJourney, ItsOrnamentsAreDrawnWhereTheyMoveAndTheScreenIsAsAWholeDrawingMakesIt) {
+    Drive& app = StartAtHome();
+    app.DoAll({"draw on", "wait 3"});
+    const Engine::Bitmap shown = app.Shot();  // As the frames left it, drawn where the ornaments moved.
+    app.DoAll({"draw off", "draw on", "frames 1 0"});
+    const Engine::Bitmap whole = app.Shot();  // The same moment, drawn afresh.
+    int differing = 0;
+    for (size_t i = 0; i < shown.pixels.size(); ++i) differing += shown.pixels[i] != whole.pixels[i];
+    EXPECT_EQ(differing, 0);
+}

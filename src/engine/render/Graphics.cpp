@@ -25,6 +25,42 @@ Vec3 cameraPosition{0};
 uint64_t drawCalls = 0;
 uint64_t contentRevision = 0;
 
+/// Holds the last picture for frames that draw only a part of the screen, as the window's own buffers need not.
+struct KeptScreen {
+    GLuint framebuffer = 0;
+    GLuint color = 0;
+    GLuint depth = 0;
+    glm::ivec2 size{0};
+    bool holdsPicture = false;
+
+    void Fit(glm::ivec2 wanted) {
+        if (framebuffer && size == wanted) return;
+        Release();
+        size = wanted;
+        glGenRenderbuffers(1, &color);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, size.x, size.y);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    }
+
+    void Release() {
+        Gl::Release(framebuffer, glDeleteFramebuffers);
+        Gl::Release(color, glDeleteRenderbuffers);
+        Gl::Release(depth, glDeleteRenderbuffers);
+        framebuffer = color = depth = 0;
+        holdsPicture = false;
+    }
+};
+
+KeptScreen kept;
+std::optional<Rect> screenDamage;  ///< While drawing a part of the kept screen, in window pixels.
+
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
@@ -65,6 +101,7 @@ void Gl::Start() {
 }
 
 void Gl::Stop() {
+    kept.Release();
     available = false;
 }
 
@@ -74,21 +111,46 @@ void Gl::Release(GLuint name, void (*remove)(GLsizei, const GLuint*)) {
     MainThread::Post(Owner::Forever(), [=] { Release(name, remove); });
 }
 
-void Gl::BeginScreen() {
+void Gl::BeginScreen(std::optional<Rect> damage) {
     currentTarget = nullptr;
+    screenDamage.reset();
+    if (damage && fillsScreen) {
+        kept.Fit(Screen::WindowSize());
+        screenDamage = kept.holdsPicture ? *damage : Rect{{0, 0}, Vec2(Screen::WindowSize())};
+    } else {
+        kept.holdsPicture = false;
+    }
     RebindTarget();
-    glDisable(GL_SCISSOR_TEST);
+    const Rect whole{{0, 0}, Vec2(Screen::WindowSize())};
+    const Rect bars = screenDamage.value_or(whole);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(int(bars.min.x), int(bars.min.y), int(bars.size.x), int(bars.size.y));
     Graphics::Clear(BAR_COLOR);
     Graphics::SetScissor({});
 }
 
+void Gl::EndScreen() {
+    if (!screenDamage) return;
+    screenDamage.reset();
+    const glm::ivec2 size = kept.size;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    kept.holdsPicture = true;
+    RebindTarget();
+}
+
 void Gl::SetFillsScreen(bool fills) {
+    kept.holdsPicture = kept.holdsPicture && fills == fillsScreen;
     fillsScreen = fills;
 }
 
 void Gl::RebindTarget() {
     if (!available) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, currentTarget ? currentTarget->Framebuffer() : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, currentTarget  ? currentTarget->Framebuffer()
+                                      : screenDamage ? kept.framebuffer
+                                                     : 0);
     glViewport(TargetOrigin().x, TargetOrigin().y, Graphics::TargetSize().x, Graphics::TargetSize().y);
     Switch(GL_RASTERIZER_DISCARD, !currentTarget && !fillsScreen);
     Graphics::SetScissor({});
@@ -133,14 +195,25 @@ void ClearDepth() {
     depthIsStale = true;
 }
 
+std::optional<Rect> ScreenPart() {
+    return currentTarget ? std::nullopt : screenDamage;
+}
+
 void SetScissor(std::optional<Rect> pixels) {
     if (!available) return;
     const bool hasBars = !currentTarget && TargetSize() != Screen::WindowSize();
-    Switch(GL_SCISSOR_TEST, pixels || hasBars);
+    const bool isPart = !currentTarget && screenDamage;
+    Switch(GL_SCISSOR_TEST, pixels || hasBars || isPart);
     const Rect wanted = pixels.value_or(Rect{{0, 0}, TargetSize()});
-    const glm::ivec2 low = glm::clamp(glm::round(wanted.min), Vec2(0), Vec2(TargetSize()));
-    const glm::ivec2 high = glm::clamp(glm::round(wanted.Max()), Vec2(low), Vec2(TargetSize()));
-    glScissor(TargetOrigin().x + low.x, TargetOrigin().y + low.y, high.x - low.x, high.y - low.y);
+    const glm::ivec2 lowInTarget = glm::clamp(glm::round(wanted.min), Vec2(0), Vec2(TargetSize()));
+    const glm::ivec2 highInTarget = glm::clamp(glm::round(wanted.Max()), Vec2(lowInTarget), Vec2(TargetSize()));
+    glm::ivec2 low = lowInTarget + TargetOrigin();
+    glm::ivec2 high = highInTarget + TargetOrigin();
+    if (isPart) {
+        low = glm::max(low, glm::ivec2(glm::floor(screenDamage->min)));
+        high = glm::max(glm::min(high, glm::ivec2(glm::ceil(screenDamage->Max()))), low);
+    }
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
 void Apply(const Material& material, const Mat4& viewProjection, const Texture* mainTexture) {

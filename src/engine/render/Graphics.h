@@ -29,6 +29,8 @@ void Clear(Color color);
 void ClearDepth();
 /// Limits drawing to a rectangle of the target's pixels, until it is lifted or the target changes.
 void SetScissor(std::optional<Rect> pixels);
+/// When only a part of the screen is being drawn, that part in window pixels: drawing elsewhere is wasted.
+std::optional<Rect> ScreenPart();
 
 /// Prepares the next draw calls. `mainTexture`, if given, stands in for the material's `_MainTex`.
 void Apply(const Material& material, const Mat4& viewProjection, const Texture* mainTexture = nullptr);

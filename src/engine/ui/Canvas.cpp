@@ -89,6 +89,28 @@ bool Canvas::IsSeenBy(const Camera& camera) const {
     return worldCamera.Get() == &camera && IsRoot();
 }
 
+std::optional<Rect> Canvas::BuildChanges() {
+    std::optional<Rect> changed = Rect();
+    for (Canvas* canvas : OnScreen()) {
+        if (std::exchange(canvas->drawnRevision, revision) == revision) continue;
+        if (!canvas->mesh) canvas->mesh = std::make_unique<CanvasMesh>();
+        canvas->mesh->Build(canvas->Object());
+        const auto& damage = canvas->mesh->Damage();
+        if (!damage) return std::nullopt;
+        if (damage->size.x <= 0 || damage->size.y <= 0) continue;
+        const Vec2 low = WorldToScreen(damage->min) + Vec2(Screen::Origin());
+        const Vec2 high = WorldToScreen(damage->Max()) + Vec2(Screen::Origin());
+        const Rect pixels{glm::floor(low), glm::ceil(high) - glm::floor(low)};
+        if (changed->size.x <= 0 || changed->size.y <= 0) {
+            changed = pixels;
+        } else {
+            const Vec2 min = glm::min(changed->min, pixels.min);
+            changed = Rect{min, glm::max(changed->Max(), pixels.Max()) - min};
+        }
+    }
+    return changed;
+}
+
 void Canvas::Draw(const Mat4&, std::span<Renderer* const>) {
     if (!mesh) mesh = std::make_unique<CanvasMesh>();
     if (std::exchange(drawnRevision, revision) != revision) mesh->Build(Object());

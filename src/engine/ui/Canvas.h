@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -32,6 +33,9 @@ public:
     static void MarkChanged();
     /// Grows with every change of what canvases draw.
     static uint64_t Revision();
+    /// For the frame loop: builds what changed on the canvases on screen before anything is drawn, and tells where
+    /// their picture changed, in window pixels; none when that may be anywhere.
+    static std::optional<Rect> BuildChanges();
     static size_t EnabledCount();
 
     Canvas();

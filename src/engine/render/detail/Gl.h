@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,11 @@ void Stop();
 /// Deletes a GL object of any kind, from any thread; after the context has gone, does nothing.
 void Release(GLuint name, void (*remove)(GLsizei, const GLuint*));
 
-/// Paints the whole window in the colour of the bars and makes the screen the target.
-void BeginScreen();
+/// Makes the screen the target. With no `damage`, that is the window itself, painted whole in the colour of the bars.
+/// With it, in window pixels, it is a buffer that keeps the last picture, and all drawing into it stays inside that
+/// part; `EndScreen` then shows the buffer.
+void BeginScreen(std::optional<Rect> damage = {});
+void EndScreen();
 void SetFillsScreen(bool fills);
 /// Binds the current target again, after a framebuffer was bound behind its back.
 void RebindTarget();

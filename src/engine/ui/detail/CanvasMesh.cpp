@@ -1,7 +1,10 @@
 #include "engine/ui/detail/CanvasMesh.h"
 
+#include <algorithm>
+#include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -15,6 +18,27 @@ namespace {
 
 constexpr float FAINTEST_ALPHA = 0.5f / 255;
 
+void Mix(uint64_t& into, uint64_t value) {
+    into ^= value + 0x9e3779b97f4a7c15ull + (into << 6) + (into >> 2);
+}
+
+void Mix(uint64_t& into, float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    Mix(into, uint64_t(bits));
+}
+
+void Mix(uint64_t& into, const Rect& rect) {
+    for (const float value : {rect.min.x, rect.min.y, rect.size.x, rect.size.y}) Mix(into, value);
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.size.x <= 0 || a.size.y <= 0) return b;
+    if (b.size.x <= 0 || b.size.y <= 0) return a;
+    const Vec2 min = glm::min(a.min, b.min);
+    return {min, glm::max(a.Max(), b.Max()) - min};
+}
+
 }  // namespace
 
 void CanvasMesh::Build(SceneObject& root) {
@@ -24,15 +48,45 @@ void CanvasMesh::Build(SceneObject& root) {
     pixel = Canvas::PixelSize();
 
     // An atlas that fills up starts afresh, which voids the glyphs placed before; the second go finds room for all.
+    const Rect before = screen;
+    std::swap(seen, seenBefore);
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int generation = resources->AtlasGeneration();
         drawList.Clear();
+        seen.clear();
         Visit(root, {.clip = screen});
         if (generation == resources->AtlasGeneration()) break;
         Canvas::MarkChanged();
     }
     resources->UploadNewGlyphs();
     drawList.Upload();
+    if (std::exchange(isBuilt, true) && before == screen) {
+        FindDamage();
+    } else {
+        damage.reset();
+    }
+}
+
+/// Each graphic that came, went or changed spoils its place in both pictures. Allocates nothing once warm.
+void CanvasMesh::FindDamage() {
+    const auto byGraphic = [](const Seen& a, const Seen& b) { return a.graphic < b.graphic; };
+    std::sort(seen.begin(), seen.end(), byGraphic);
+    std::sort(seenBefore.begin(), seenBefore.end(), byGraphic);
+    Rect spoilt;
+    auto earlier = seenBefore.begin();
+    for (const Seen& now : seen) {
+        for (; earlier != seenBefore.end() && earlier->graphic < now.graphic; ++earlier) {
+            spoilt = Union(spoilt, earlier->bounds);
+        }
+        if (earlier != seenBefore.end() && earlier->graphic == now.graphic) {
+            if (earlier->state != now.state) spoilt = Union(Union(spoilt, earlier->bounds), now.bounds);
+            ++earlier;
+        } else {
+            spoilt = Union(spoilt, now.bounds);
+        }
+    }
+    for (; earlier != seenBefore.end(); ++earlier) spoilt = Union(spoilt, earlier->bounds);
+    damage = Inset(spoilt, Vec2(-2 * pixel));  // Edges are soft, and a pixel is rounded outwards.
 }
 
 void CanvasMesh::Draw() const {
@@ -41,7 +95,12 @@ void CanvasMesh::Draw() const {
     const Vec2 unitsPerPixel = screen.size / target;
     const bool isScreenShaped = std::abs(unitsPerPixel.x - unitsPerPixel.y) * target.x < 2 * pixel;
     const Vec2 half = (isScreenShaped ? screen.size : target * std::min(unitsPerPixel.x, unitsPerPixel.y)) / 2.0f;
-    drawList.Draw(*resources, glm::ortho(-half.x, half.x, -half.y, half.y));
+    std::optional<Rect> only;
+    if (const auto part = Graphics::ScreenPart(); part && isScreenShaped) {
+        const Vec2 low = Canvas::ScreenToWorld(part->min - Vec2(Screen::Origin()));
+        only = Rect{low, Canvas::ScreenToWorld(part->Max() - Vec2(Screen::Origin())) - low};
+    }
+    drawList.Draw(*resources, glm::ortho(-half.x, half.x, -half.y, half.y), only);
 }
 
 void CanvasMesh::Visit(const SceneObject& object, Context context) {
@@ -108,6 +167,19 @@ void CanvasMesh::Add(Graphic& graphic, const Affine& toCanvas, const Context& co
         drawing.Begin(*resources, pixel);
         graphic.Build(drawing);
     }
+
+    uint64_t state = drawing.Stamp();
+    Mix(state, uint64_t(seen.size()));  // Its place in the order.
+    for (const float value : {toCanvas.axes[0].x, toCanvas.axes[0].y, toCanvas.axes[1].x, toCanvas.axes[1].y,
+                              toCanvas.origin.x, toCanvas.origin.y, color.r, color.g, color.b, color.a}) {
+        Mix(state, value);
+    }
+    Mix(state, context.clip);
+    for (const Stencil& stencil : std::span(stencils).first(context.stencilCount)) {
+        Mix(state, stencil.clear);
+        Mix(state, stencil.mesh.Bounds());
+    }
+    seen.push_back({&graphic, state, Intersection(toCanvas.Bounds(reach), context.clip)});
     for (const Drawing::Layer& layer : drawing.Layers()) Add(layer, color, toCanvas, context);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/ui/detail/DrawList.h"
 #include "engine/ui/geometry/Affine.h"
 
@@ -14,6 +17,8 @@ class CanvasMesh {
 public:
     void Build(SceneObject& root);
     void Draw() const;
+    /// Where the last build drew otherwise than the one before, in canvas units; none when that is everywhere.
+    const std::optional<Rect>& Damage() const { return damage; }
 
 private:
     /// What an object inherits from those above it.
@@ -35,6 +40,14 @@ private:
     void Add(Graphic& graphic, const Affine& toCanvas, const Context& context);
     void Add(const Drawing::Layer& layer, Color color, Affine toCanvas, const Context& context);
     void Clip(const Rect& bounds, const Context& context);
+    void FindDamage();
+
+    /// A graphic as one build drew it: `state` tells apart all that shapes its pixels.
+    struct Seen {
+        const Graphic* graphic;
+        uint64_t state;
+        Rect bounds;
+    };
 
     UiResources* resources = nullptr;
     Rect screen;
@@ -43,6 +56,10 @@ private:
     std::vector<Stencil> stencils;
     UiMesh placed;
     UiMesh clipped;
+    std::vector<Seen> seen;
+    std::vector<Seen> seenBefore;
+    std::optional<Rect> damage;
+    bool isBuilt = false;
 };
 
 }  // namespace Engine

@@ -53,9 +53,15 @@ void DrawList::Upload() {
     stream.Upload(std::as_bytes(std::span(vertices)), indices);
 }
 
-void DrawList::Draw(const UiResources& resources, const Mat4& projection) const {
+void DrawList::Draw(const UiResources& resources, const Mat4& projection, std::optional<Rect> only) const {
     size_t first = 0;
     for (const Batch& batch : std::span(batches).first(batchCount)) {
+        const bool isElsewhere =
+            only && std::ranges::none_of(batch.areas, [&](const Rect& area) { return area.Overlaps(*only); });
+        if (isElsewhere) {
+            first += batch.indices.size();
+            continue;
+        }
         const Brush& brush = batch.brush;
         const Material& material =
             brush.material ? *brush.material : resources.MaterialFor(brush.texture, brush.opaque);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include "engine/render/VertexStream.h"
 #include "engine/ui/detail/Drawing.h"
 
@@ -14,7 +15,8 @@ public:
     /// The mesh joins the earliest call with its brush that comes after all that it overlaps.
     void Add(const Brush& brush, const UiMesh& mesh, const Rect& bounds);
     void Upload();
-    void Draw(const UiResources& resources, const Mat4& projection) const;
+    /// `only`, in canvas units, leaves out the calls that lie elsewhere.
+    void Draw(const UiResources& resources, const Mat4& projection, std::optional<Rect> only = {}) const;
 
 private:
     struct Vertex {

@@ -13,6 +13,8 @@ constexpr float MAX_PHASED_PIXELS = 48;
 }  // namespace
 
 void Drawing::Begin(UiResources& shared, float pixelSize) {
+    static uint64_t stamps = 0;
+    stamp = ++stamps;
     resources = &shared;
     pixel = pixelSize;
     atlasGeneration = shared.AtlasGeneration();

@@ -39,6 +39,8 @@ public:
 
     /// Empties it, keeping its memory.
     void Begin(UiResources& resources, float pixelSize);
+    /// Different after every `Begin` of any drawing.
+    uint64_t Stamp() const { return stamp; }
     bool IsBuiltFor(const UiResources& resources, float pixelSize) const;
 
     /// The size of a screen pixel in canvas units.
@@ -52,6 +54,7 @@ public:
     std::span<const Layer> Layers() const { return {layers.data(), layerCount}; }
 
 private:
+    uint64_t stamp = 0;
     static constexpr size_t MAX_LAYERS = 4;
 
     std::array<Layer, MAX_LAYERS> layers;
