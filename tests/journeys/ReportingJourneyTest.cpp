@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
+#include "support/FullDisk.h"
 #include "support/Phone.h"
 #include "support/TestHost.h"
 
@@ -73,6 +76,35 @@ TEST_F(Reporting, FollowsTheConsentSwitchWithinARun) {
     for (const char* service : {"analytics", "social", "attribution"}) {
         EXPECT_THAT(Names(phone.Journal(service)), Contains("activate_material_event").Times(1)) << service;
     }
+}
+
+TEST_F(Reporting, DISABLED_RecordsAndPostsNothingWhenTheStoredConsentCannotBeRead) {
+    std::filesystem::remove(phone.folder / "data/prefs.json");
+    std::filesystem::create_directories(phone.folder / "data/prefs.json");
+    Drive& app = phone.Start();
+    app.DoAll({"until shown DeclineButton", "tap DeclineButton", "play gold", "wait 1"});
+    phone.Quit();
+    EXPECT_FALSE(std::filesystem::exists(phone.folder / "data/analytics"));
+    EXPECT_THAT(host.Posts(), IsEmpty());
+}
+
+TEST_F(Reporting, AConsentThatCannotBeSavedIsToldAndRefusedForTheRestOfTheRun) {
+    const std::string settings = phone.folder.Write("settings.json", phone.settings.dump());
+    std::optional<Drive> app;
+    {
+        const FullDisk full;  // For the whole of the app's run, which inherits it.
+        app.emplace(std::vector<std::string>{"--data-dir", phone.folder / "data", "--settings", settings});
+    }
+    app->DoAll({"until scene MainScene", "tap SettingsTab"});
+    for (const char* flip : {"withdrawn", "given"}) {
+        app->DoAll({"tap AnalyticsSwitch", "until shown AlertOkButton"});
+        EXPECT_TRUE(app->ShowsText("Analytics are off until Velmora starts again")) << flip;
+        EXPECT_TRUE(app->ShowsText("There is no room left on this device")) << flip;
+        app->DoAll(
+            {"tap AlertOkButton", "until gone AlertOkButton", "play pink_slime", "wait 1", "tap SettingsButton"});
+    }
+    app.reset();
+    for (const std::string& body : host.Posts()) EXPECT_NE(json::parse(body)["name"], "activate_material_event");
 }
 
 TEST_F(Reporting, CountsEachToyAsUnopenedUntilItsFirstOpeningEver) {
