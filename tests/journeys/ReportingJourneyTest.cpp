@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <optional>
 
 #include "support/FullDisk.h"
@@ -127,6 +128,53 @@ TEST_F(Reporting, GoesOnAndQuitsWhileTheAddressStalls) {
     phone.Quit();
     EXPECT_EQ(phone.Journal("social").back(),
               json::parse(R"({"name": "test_event", "parameters": {"test_value": 1}})"));
+}
+
+TEST_F(Reporting, WritesAndReadsNoLogOrJournalThroughALink) {
+    namespace fs = std::filesystem;
+    const fs::path data = phone.folder / "data";
+    // Links to the files, and then links in place of their folders.
+    const std::vector<std::vector<std::string>> setups = {
+        {"Log/logError.txt", "Log/logErrorBackup.txt", "analytics/analytics.jsonl", "analytics/social.jsonl",
+         "analytics/attribution.jsonl", "analytics/crashes.jsonl"},
+        {"Log", "analytics"}};
+    for (const auto& names : setups) {
+        fs::remove_all(data);
+        std::map<std::string, fs::path> targets;
+        for (const std::string& name : names) {
+            const fs::path target = phone.folder.Write("outside/" + std::to_string(targets.size()) + "/kept", "kept\n");
+            const bool isFolder = name.find('/') == name.npos;
+            fs::create_directories((data / name).parent_path());
+            fs::create_symlink(isFolder ? target.parent_path() : target, data / name);
+            targets[name] = target;
+        }
+        Drive& app = StartTestScene();
+        app.DoAll({"tap CountUpButton", "tap ErrorButton", "frames 2"});
+        EXPECT_ANY_THROW(app.Try("tap CrashButton"));
+        app.Kill();
+        phone.Start().Do("wait 2");  // The error log is the entry scene's.
+        phone.Quit();
+        for (const auto& [name, target] : targets) {
+            EXPECT_EQ(phone.folder.Read(target.lexically_relative(phone.folder.Path())), "kept\n") << name;
+            EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1) << name;
+        }
+    }
+}
+
+TEST_F(Reporting, StartsOnALogAndAJournalGrownHugeAndKeepsTheNewestOfThem) {
+    constexpr uintmax_t HUGE = uintmax_t(4) << 30;
+    const std::string newest = "{\"name\":\"newest\",\"parameters\":{}}\n";
+    for (const char* name : {"data/Log/logError.txt", "data/analytics/analytics.jsonl"}) {
+        std::filesystem::resize_file(phone.folder.Write(name, ""), HUGE);
+        std::ofstream(phone.folder / name, std::ios::app) << newest;
+    }
+    phone.Start().DoAll({"until scene MainScene", "wait 1"});
+    phone.Quit();
+    const std::string backup = phone.folder.Read("data/Log/logErrorBackup.txt");
+    EXPECT_LE(backup.size(), (16 << 20) + 1);
+    EXPECT_TRUE(backup.ends_with(newest + '\n'));
+    EXPECT_LE(std::filesystem::file_size(phone.folder / "data/analytics/analytics.jsonl"), 256 << 10);
+    EXPECT_THAT(Names(phone.Journal("analytics")), Contains("login"));
 }
 
 TEST_F(Reporting, RecordsErrorsAndCrashes) {
