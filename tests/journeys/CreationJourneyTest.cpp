@@ -130,6 +130,16 @@ TEST_F(CreationJourneyTest, AHostsTranslationMakesNoHugeNameAndATypedNameIsCutTo
     EXPECT_EQ(SavedSlimes().at(1)["Name"], "Tide pool of the \u00E9vening light, ");
 }
 
+TEST_F(CreationJourneyTest, AStoredNameTooLongForASlotIsShownCut) {
+    const std::string shown = "Longest " + std::string(24, 'n');
+    phone.folder.Write(PROFILE, R"({"CreativeTriggersList": [{"Id": "long", "BuilderVersion": 2, "Name": ")" + shown +
+                                    std::string(100000, 'g') + R"("}]})");
+    Drive& app = StartAtMySlimes();
+    app.Do("until shown long");
+    EXPECT_TRUE(app.ShowsText(shown));
+    EXPECT_FALSE(app.ShowsText(shown + 'g'));
+}
+
 TEST_F(CreationJourneyTest, DamagedSlimesStillListPlayAndCanBeDeleted) {
     phone.folder.Write(PROFILE, R"({"CreativeTriggersList": [
         {"Id": "bare"},
