@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <optional>
 
@@ -130,7 +132,7 @@ TEST_F(Reporting, GoesOnAndQuitsWhileTheAddressStalls) {
               json::parse(R"({"name": "test_event", "parameters": {"test_value": 1}})"));
 }
 
-TEST_F(Reporting, WritesAndReadsNoLogOrJournalThroughALink) {
+TEST_F(Reporting, WritesAndReadsNoLogOrJournalThroughALinkOrAPipe) {
     namespace fs = std::filesystem;
     const fs::path data = phone.folder / "data";
     // Links to the files, and then links in place of their folders.
@@ -159,6 +161,17 @@ TEST_F(Reporting, WritesAndReadsNoLogOrJournalThroughALink) {
             EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1) << name;
         }
     }
+
+    // Pipes, which would hold the start up for good if they were opened as files.
+    fs::remove_all(data);
+    const char* pipes[] = {"Log/logError.txt", "analytics/analytics.jsonl", "analytics/crashes.jsonl"};
+    for (const char* name : pipes) {
+        fs::create_directories((data / name).parent_path());
+        ASSERT_EQ(mkfifo((data / name).c_str(), 0644), 0);
+    }
+    phone.Start().Do("wait 2");
+    phone.Quit();
+    for (const char* name : pipes) EXPECT_TRUE(fs::is_fifo(data / name)) << name;
 }
 
 TEST_F(Reporting, StartsOnALogAndAJournalGrownHugeAndKeepsTheNewestOfThem) {

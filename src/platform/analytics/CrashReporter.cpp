@@ -35,7 +35,8 @@ std::string journalName;
 void RecordCrash(std::string_view line) {
     mkdir(journalFolder.c_str(), 0755);
     const int folder = open(journalFolder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    const int file = openat(folder, journalName.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int file =
+        openat(folder, journalName.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     struct stat status {};
     if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) {
         [[maybe_unused]] const ssize_t written = write(file, line.data(), line.size());

@@ -18,7 +18,8 @@ Engine::Result<FileDescriptor> Open(const std::string& folder, const std::string
     const std::string path = folder + '/' + name;
     const FileDescriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!directory) return SystemFailure("open", path);
-    FileDescriptor file(openat(*directory, name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644));
+    // Not blocking, so that a pipe in its place is refused rather than waited on.
+    FileDescriptor file(openat(*directory, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
     if (!file) return SystemFailure("open", path);
     struct stat status {};
     if (fstat(*file, &status) != 0) return SystemFailure("open", path);
