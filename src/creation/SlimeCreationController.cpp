@@ -4,6 +4,7 @@
 #include "content/catalogue/DataCommutator.h"
 #include "engine/core/Random.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Utf8.h"
 #include "play/host/TriggerLoader.h"
 #include "play/sound/TouchHandlerBase.h"
 
@@ -115,7 +116,7 @@ void SlimeCreationController::UpdateSound(const std::string& soundBank) {
 }
 
 void SlimeCreationController::UpdatePlayerName(const std::string& name) {
-    if (!name.empty()) triggerContainer.Name = name;
+    if (!name.empty()) triggerContainer.Name = Engine::Utf8::Cut(name, MAX_NAME_CHARACTERS);
 }
 
 void SlimeCreationController::ClearTriggerParameters() {
@@ -143,8 +144,10 @@ void SlimeCreationController::ClearAudio() {
 }
 
 std::string SlimeCreationController::ClearTriggerName() {
-    triggerContainer.Name =
-        Localization::Format("Slime creation/default_name", dataCommutator.CreativeTriggerCount() + 1);
+    const int number = dataCommutator.CreativeTriggerCount() + 1;
+    const std::string name = Localization::Format("Slime creation/default_name", number);
+    // A table without the term still names it.
+    triggerContainer.Name = name.empty() ? fmt::format("#{}", number) : Engine::Utf8::Cut(name, MAX_NAME_CHARACTERS);
     return triggerContainer.Name;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/catalogue/TriggerUISettings.h"
 #include "content/profile/SaveData.h"
 #include "content/settings/SlimeCreationSettings.h"
 #include "engine/core/Event.h"
@@ -29,6 +30,9 @@ class SlimeCreationController {
 public:
     using Settings = SlimeCreationSettings;
 
+    /// A longer name, typed or made from the translation, is cut.
+    static constexpr size_t MAX_NAME_CHARACTERS = TriggerUISettingsBase::MAX_NAME_CHARACTERS;
+
     /// After every `UpdateTriggerParameters`.
     static inline Engine::Event<> ChangeSlimeSettingsEvent;
 
@@ -49,7 +53,7 @@ public:
     void AddDecoration(const std::vector<std::string>& presetIds);
     void ChangeVibration(Brenquil::VibrationPlugin::VibrationType type);
     void UpdateSound(const std::string& soundBank);
-    /// An empty name is ignored.
+    /// An empty name is ignored, and a long one cut.
     void UpdatePlayerName(const std::string& name);
 
     void ClearTriggerParameters();

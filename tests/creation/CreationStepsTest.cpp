@@ -112,15 +112,16 @@ TEST_F(CreationStepsTest, TheVibrationControlsPickThePatternThatIsSaved) {
     }
 }
 
-TEST_F(CreationStepsTest, ANameTypedAndNotSubmittedIsSavedExactlyAndOnceByADoubleTap) {
-    const std::string name = R"(<b>"Ünï" {0} \ שלום 😀)" + std::string(400, 'w');
+TEST_F(CreationStepsTest, ANameTypedAndNotSubmittedIsSavedExactlyAsFarAsItFitsAndOnceByADoubleTap) {
+    const std::string fits = R"(<b>"Ünï" {0} \ שלום 😀)" + std::string(11, 'w');  // 32 characters.
+    const std::string name = fits + std::string(400, 'w');
     Open().DoAll({"tap NextButton", "tap SoundTab", "tap NextButton", "tap NameField", "type " + name});
     const Vec2 save = Centre("NextButton");
     for (int tap = 0; tap < 2; ++tap) app->DoAll({Finger("down", save), "frames 1", "up 1", "frames 1"});
     app->Do("until shown ShareCloseButton");
     const json slimes = SavedSlimes();
     ASSERT_EQ(slimes.size(), 1u);
-    EXPECT_EQ(slimes[0]["Name"], name);
+    EXPECT_EQ(slimes[0]["Name"], fits);
 }
 
 TEST_F(CreationStepsTest, LeavingAsksFirstSavesNothingAndKeepsTheTutorialUntilADrop) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/Phone.h"
+#include "support/TestHost.h"
 
 using Engine::Vec2;
 using Engine::Vec3;
@@ -102,6 +103,41 @@ TEST_F(CreationJourneyTest, MadeFromPlayItIsTheToyThatPlayReturnsTo) {
     EXPECT_GE(app.Place("Text").min.x, app.Place("Window").min.x) << "the default name is in sight";
     app.DoAll({"tap NextButton", "tap ShareCloseButton", "until scene InGame", "until shown TriggerName", "wait 1"});
     EXPECT_EQ(app.Text("TriggerName"), "Slime #1");
+}
+
+TEST_F(CreationJourneyTest, AHostsTranslationMakesNoHugeNameAndATypedNameIsCutToWhatASlotShows) {
+    TestHost host(TestHost::CloudFolder());
+    std::string table = phone.folder.Read(TestHost::CloudFolder() + "/ANDROID/1.0.0/localization.txt");
+    const std::string term = "Slime creation/default_name,";
+    const size_t line = table.find(term);
+    ASSERT_NE(line, table.npos);
+    table.replace(line, table.find('\n', line) - line, term + "\"{:>400000000}\"");
+    host.Serve("localization.txt", table);
+    phone.settings["storage"]["url"] = host.Url();
+    const std::string typed = "Tide pool of the \u00E9vening light, and more";
+
+    for (const bool isDownloaded : {false, true}) {
+        Drive& app = StartAtMySlimes();
+        app.DoAll(
+            {"tap CreateButton", "until scene SlimeCreation", "tap NextButton", "tap SoundTab", "tap NextButton"});
+        EXPECT_TRUE(app.ShowsText(isDownloaded ? "Slime #2" : "Slime #1")) << isDownloaded;
+        if (isDownloaded) app.DoAll({"tap NameField", "type " + typed});
+        app.DoAll({"tap NextButton", "tap ShareCloseButton", "until scene MainScene"});
+        ASSERT_TRUE(std::filesystem::exists(phone.folder / "data/network/localization.txt"));
+    }
+    phone.Quit();
+    EXPECT_EQ(SavedSlimes().at(0)["Name"], "Slime #1");
+    EXPECT_EQ(SavedSlimes().at(1)["Name"], "Tide pool of the \u00E9vening light, ");
+}
+
+TEST_F(CreationJourneyTest, AStoredNameTooLongForASlotIsShownCut) {
+    const std::string shown = "Longest " + std::string(24, 'n');
+    phone.folder.Write(PROFILE, R"({"CreativeTriggersList": [{"Id": "long", "BuilderVersion": 2, "Name": ")" + shown +
+                                    std::string(100000, 'g') + R"("}]})");
+    Drive& app = StartAtMySlimes();
+    app.Do("until shown long");
+    EXPECT_TRUE(app.ShowsText(shown));
+    EXPECT_FALSE(app.ShowsText(shown + 'g'));
 }
 
 TEST_F(CreationJourneyTest, DamagedSlimesStillListPlayAndCanBeDeleted) {

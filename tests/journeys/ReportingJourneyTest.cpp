@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <optional>
+
+#include "support/FullDisk.h"
 #include "support/Phone.h"
 #include "support/TestHost.h"
 
@@ -75,6 +81,35 @@ TEST_F(Reporting, FollowsTheConsentSwitchWithinARun) {
     }
 }
 
+TEST_F(Reporting, DISABLED_RecordsAndPostsNothingWhenTheStoredConsentCannotBeRead) {
+    std::filesystem::remove(phone.folder / "data/prefs.json");
+    std::filesystem::create_directories(phone.folder / "data/prefs.json");
+    Drive& app = phone.Start();
+    app.DoAll({"until shown DeclineButton", "tap DeclineButton", "play gold", "wait 1"});
+    phone.Quit();
+    EXPECT_FALSE(std::filesystem::exists(phone.folder / "data/analytics"));
+    EXPECT_THAT(host.Posts(), IsEmpty());
+}
+
+TEST_F(Reporting, AConsentThatCannotBeSavedIsToldAndRefusedForTheRestOfTheRun) {
+    const std::string settings = phone.folder.Write("settings.json", phone.settings.dump());
+    std::optional<Drive> app;
+    {
+        const FullDisk full;  // For the whole of the app's run, which inherits it.
+        app.emplace(std::vector<std::string>{"--data-dir", phone.folder / "data", "--settings", settings});
+    }
+    app->DoAll({"until scene MainScene", "tap SettingsTab"});
+    for (const char* flip : {"withdrawn", "given"}) {
+        app->DoAll({"tap AnalyticsSwitch", "until shown AlertOkButton"});
+        EXPECT_TRUE(app->ShowsText("Not saved: analytics stay off until Velmora restarts")) << flip;
+        EXPECT_TRUE(app->ShowsText("There is no room left on this device")) << flip;
+        app->DoAll(
+            {"tap AlertOkButton", "until gone AlertOkButton", "play pink_slime", "wait 1", "tap SettingsButton"});
+    }
+    app.reset();
+    for (const std::string& body : host.Posts()) EXPECT_NE(json::parse(body)["name"], "activate_material_event");
+}
+
 TEST_F(Reporting, CountsEachToyAsUnopenedUntilItsFirstOpeningEver) {
     phone.Start().DoAll({"play pink_slime", "play gold", "play pink_slime", "wait 1"});
     phone.Start().DoAll({"play gold", "play cat", "wait 1"});
@@ -95,6 +130,64 @@ TEST_F(Reporting, GoesOnAndQuitsWhileTheAddressStalls) {
     phone.Quit();
     EXPECT_EQ(phone.Journal("social").back(),
               json::parse(R"({"name": "test_event", "parameters": {"test_value": 1}})"));
+}
+
+TEST_F(Reporting, WritesAndReadsNoLogOrJournalThroughALinkOrAPipe) {
+    namespace fs = std::filesystem;
+    const fs::path data = phone.folder / "data";
+    // Links to the files, and then links in place of their folders.
+    const std::vector<std::vector<std::string>> setups = {
+        {"Log/logError.txt", "Log/logErrorBackup.txt", "analytics/analytics.jsonl", "analytics/social.jsonl",
+         "analytics/attribution.jsonl", "analytics/crashes.jsonl"},
+        {"Log", "analytics"}};
+    for (const auto& names : setups) {
+        fs::remove_all(data);
+        std::map<std::string, fs::path> targets;
+        for (const std::string& name : names) {
+            const fs::path target = phone.folder.Write("outside/" + std::to_string(targets.size()) + "/kept", "kept\n");
+            const bool isFolder = name.find('/') == name.npos;
+            fs::create_directories((data / name).parent_path());
+            fs::create_symlink(isFolder ? target.parent_path() : target, data / name);
+            targets[name] = target;
+        }
+        Drive& app = StartTestScene();
+        app.DoAll({"tap CountUpButton", "tap ErrorButton", "frames 2"});
+        EXPECT_ANY_THROW(app.Try("tap CrashButton"));
+        app.Kill();
+        phone.Start().Do("wait 2");  // The error log is the entry scene's.
+        phone.Quit();
+        for (const auto& [name, target] : targets) {
+            EXPECT_EQ(phone.folder.Read(target.lexically_relative(phone.folder.Path())), "kept\n") << name;
+            EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1) << name;
+        }
+    }
+
+    // Pipes, which would hold the start up for good if they were opened as files.
+    fs::remove_all(data);
+    const char* pipes[] = {"Log/logError.txt", "analytics/analytics.jsonl", "analytics/crashes.jsonl"};
+    for (const char* name : pipes) {
+        fs::create_directories((data / name).parent_path());
+        ASSERT_EQ(mkfifo((data / name).c_str(), 0644), 0);
+    }
+    phone.Start().Do("wait 2");
+    phone.Quit();
+    for (const char* name : pipes) EXPECT_TRUE(fs::is_fifo(data / name)) << name;
+}
+
+TEST_F(Reporting, StartsOnALogAndAJournalGrownHugeAndKeepsTheNewestOfThem) {
+    constexpr uintmax_t HUGE = uintmax_t(4) << 30;
+    const std::string newest = "{\"name\":\"newest\",\"parameters\":{}}\n";
+    for (const char* name : {"data/Log/logError.txt", "data/analytics/analytics.jsonl"}) {
+        std::filesystem::resize_file(phone.folder.Write(name, ""), HUGE);
+        std::ofstream(phone.folder / name, std::ios::app) << newest;
+    }
+    phone.Start().DoAll({"until scene MainScene", "wait 1"});
+    phone.Quit();
+    const std::string backup = phone.folder.Read("data/Log/logErrorBackup.txt");
+    EXPECT_LE(backup.size(), (16 << 20) + 1);
+    EXPECT_TRUE(backup.ends_with(newest + '\n'));
+    EXPECT_LE(std::filesystem::file_size(phone.folder / "data/analytics/analytics.jsonl"), 256 << 10);
+    EXPECT_THAT(Names(phone.Journal("analytics")), Contains("login"));
 }
 
 TEST_F(Reporting, RecordsErrorsAndCrashes) {

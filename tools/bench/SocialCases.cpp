@@ -7,6 +7,7 @@
 #include "app/state/GameConstants.h"
 #include "bench/Bench.h"
 #include "content/settings/TriggerSettings.h"
+#include "engine/input/SyntheticInput.h"
 #include "engine/render/Bitmap.h"
 
 namespace {
@@ -80,19 +81,48 @@ const Bench::Case gallery("gallery", [] {
     Bench::AtMost("Asking whether the photo is available", asking / decoding, 0.01, "decodings");
 });
 
-const Bench::Case contacts("contacts", [] {
-    const Belongings belongings;
+/// Opens the invitation's step that asks for the contacts.
+std::unique_ptr<Driver> OpenContactsAccess(const Belongings& belongings, int count) {
     std::string cards;
-    for (int i = 0; i < 10000; ++i) cards += fmt::format("BEGIN:VCARD\nN:{0};Friend\nTEL:555{0:05}\nEND:VCARD\n", i);
+    for (int i = 0; i < count; ++i) cards += fmt::format("BEGIN:VCARD\nN:{0};Friend\nTEL:555{0:05}\nEND:VCARD\n", i);
     belongings.Write("friends.vcf", cards);
 
-    const auto driver = belongings.OpenHome();
+    auto driver = belongings.OpenHome();
     for (const std::string button : {"InviteButton", "InviteAcceptButton", "AccessContinueButton"}) {
         driver->Wait(1);
         Bench::Do(*driver, "tap " + button);
     }
+    return driver;
+}
+
+const Bench::Case contacts("contacts", [] {
+    const Belongings belongings;
+    const auto driver = OpenContactsAccess(belongings, 10000);
     Bench::AtMost("Worst frame in a list of 10,000 contacts", WorstFrameOfList(*driver, "AllowButton", "ContactName"),
                   FRAME_LIMIT_MS, "ms");
+});
+
+/// A search on each keystroke, from most of the list down to one, and back to all of it.
+const Bench::Case contactSearch("contact search", [] {
+    const Belongings belongings;
+    const auto driver = OpenContactsAccess(belongings, 300000);
+    Bench::Do(*driver, "tap AllowButton");
+    Bench::Do(*driver, "until shown ContactName");
+    Bench::Do(*driver, "tap SearchField");
+    driver->Wait(0.5f);
+    driver->TakeStats();
+    for (int round = 0; round < Bench::Repeats(5); ++round) {
+        for (const char* key : {"1", "4", "1", "5", "9"}) {
+            Bench::Do(*driver, fmt::format("type {}", key));
+            driver->Frames();
+        }
+        for (int erased = 0; erased < 5; ++erased) {
+            Engine::SyntheticInput::PressKey(Engine::Key::Backspace);
+            driver->Frames(2);
+        }
+    }
+    Bench::AtMost("Worst frame of a search among 300,000 contacts", driver->TakeStats().worstFrameMs, FRAME_LIMIT_MS,
+                  "ms");
 });
 
 }  // namespace

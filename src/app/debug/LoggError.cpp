@@ -9,6 +9,7 @@
 #include "app/files/AppFilesManager.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "platform/analytics/PlainFile.h"
 #include "platform/storage/Files.h"
 
 namespace Tessavo::ApplicationUtils {
@@ -18,6 +19,8 @@ using Engine::Log;
 using Engine::LogType;
 
 constexpr size_t MAX_EARLY_BYTES = 64 << 10;
+/// Of the previous run's errors, the newest are kept.
+constexpr size_t MAX_BACKUP_BYTES = 16 * Platform::Files::MiB;
 constexpr int MAX_STACK_FRAMES = 16;
 
 struct EarlyErrors : Engine::Tracked {
@@ -63,12 +66,12 @@ LoggError::~LoggError() {
 }
 
 void LoggError::Awake() {
-    folder = AppFilesManager::RootPath() + "/Log/";
+    folder = AppFilesManager::RootPath() + "/Log";
     std::error_code noLogThen;
     std::filesystem::create_directories(folder, noLogThen);
-    if (const auto previous = Platform::Files::Read(folder + FILE_NAME, 16 * Platform::Files::MiB);
+    if (const auto previous = Platform::PlainFile::ReadEnd(folder, FILE_NAME, MAX_BACKUP_BYTES);
         previous && !previous->empty()) {
-        if (const auto kept = Platform::Files::Replace(folder + FILE_NAME_BACKUP, *previous + '\n'); !kept) {
+        if (const auto kept = Platform::Files::Replace(folder + '/' + FILE_NAME_BACKUP, *previous + '\n'); !kept) {
             Log::Error("{}", kept.Error());
         }
     }
@@ -84,11 +87,16 @@ void LoggError::Start() {
     Engine::Scenes::KeepAcrossScenes(Object());
 }
 
+/// Opened on the first need, emptied, and appended to line by line: a crash keeps every line written before it.
 void LoggError::Write(const std::string& lines) {
-    if (!writer) writer.reset(std::fopen((folder + FILE_NAME).c_str(), "we"));
+    if (!writer && !hasFailed) {
+        auto opened = Platform::PlainFile::OpenToAppend(folder, FILE_NAME, true);
+        hasFailed = !opened;
+        // Not logged, as that would come back here.
+        if (opened) writer.emplace(std::move(*opened));
+    }
     if (!writer) return;
-    std::fwrite(lines.data(), 1, lines.size(), writer.get());
-    std::fflush(writer.get());
+    [[maybe_unused]] const auto written = Platform::PlainFile::Append(*writer, lines);
 }
 
 }  // namespace Tessavo::ApplicationUtils

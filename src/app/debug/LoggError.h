@@ -1,14 +1,15 @@
 #pragma once
 
-#include <cstdio>
-#include <memory>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
+#include "platform/storage/FileDescriptor.h"
 
 namespace Tessavo::ApplicationUtils {
 
 /// Copies the run's errors into a file, and keeps the previous run's beside it. Lives from its scene to the exit.
+/// A log that is a link, or not a plain file, is left alone and nothing is written.
 class LoggError final : public Engine::Component {
 public:
     static constexpr const char* FILE_NAME = "logError.txt";
@@ -25,7 +26,8 @@ private:
     void Write(const std::string& lines);
 
     std::string folder;  ///< Empty until awake.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> writer{nullptr, std::fclose};
+    std::optional<Platform::FileDescriptor> writer;
+    bool hasFailed = false;
 };
 
 }  // namespace Tessavo::ApplicationUtils

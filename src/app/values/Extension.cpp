@@ -1,5 +1,6 @@
 #include "app/values/Extension.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cwctype>
 #include <locale>
@@ -43,7 +44,24 @@ bool ContainsAnyCase(std::string_view haystack, std::string_view needle) {
 }
 
 bool ContainsAnyCaseInvariant(std::string_view haystack, std::string_view needle) {
-    return Fold(haystack, InvariantRules()).find(Fold(needle, InvariantRules())) != std::u32string::npos;
+    std::string lowered, sought;
+    AppendLowerInvariant(lowered, haystack);
+    AppendLowerInvariant(sought, needle);
+    return lowered.find(sought) != std::string::npos;
+}
+
+/// Bytes of UTF-8 that are ASCII are whole characters, so a text splits between its ASCII and its other runs.
+void AppendLowerInvariant(std::string& lowered, std::string_view text) {
+    const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
+    while (!text.empty()) {
+        const size_t ascii = std::find_if_not(text.begin(), text.end(), isAscii) - text.begin();
+        for (const char letter : text.substr(0, ascii))
+            lowered += letter >= 'A' && letter <= 'Z' ? char(letter + 32) : letter;
+        text.remove_prefix(ascii);
+        const size_t other = std::find_if(text.begin(), text.end(), isAscii) - text.begin();
+        if (other > 0) lowered += Engine::Utf8::Encode(Fold(text.substr(0, other), InvariantRules()));
+        text.remove_prefix(other);
+    }
 }
 
 }  // namespace Tessavo::ApplicationUtils::Extension

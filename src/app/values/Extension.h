@@ -19,6 +19,9 @@ std::string ToLower(std::string_view text);
 bool ContainsAnyCase(std::string_view haystack, std::string_view needle);
 /// Ignores case by the same rules everywhere.
 bool ContainsAnyCaseInvariant(std::string_view haystack, std::string_view needle);
+/// Appends the text in lower case by those same rules, in UTF-8: one text contains another in any case exactly when
+/// the first, so lowered, contains the second so lowered. Quick for ASCII.
+void AppendLowerInvariant(std::string& lowered, std::string_view text);
 
 /// One row of the table that gives an enumeration's values their names.
 template <class T>

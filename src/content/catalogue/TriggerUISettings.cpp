@@ -4,6 +4,7 @@
 #include "content/catalogue/TriggersDataConfig.h"
 #include "content/profile/SaveData.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Utf8.h"
 
 TriggerUISettingsBase::TriggerUISettingsBase(std::string id, std::string title, TriggerCategory category,
                                              TriggerAvailabilityType availability, TriggerType triggerType,
@@ -32,8 +33,9 @@ std::string EmbededTriggerUISettings::TriggerLocalizedName(const std::string& id
 }
 
 UserTriggerUISettings::UserTriggerUISettings(const Velmora::Scripts::PlayerProfile::TriggerContainer& slime)
-    : TriggerUISettingsBase(slime.Id, slime.Name, TriggerCategory::User, TriggerAvailabilityType::Free,
-                            TriggerType::User3DTrigger, StorageType::Embeded, slime.BankName, false),
+    : TriggerUISettingsBase(slime.Id, std::string(Engine::Utf8::Cut(slime.Name, MAX_NAME_CHARACTERS)),
+                            TriggerCategory::User, TriggerAvailabilityType::Free, TriggerType::User3DTrigger,
+                            StorageType::Embeded, slime.BankName, false),
       material(slime.Material),
       color(slime.Color),
       decorationIDs(slime.DecorationIDs) {}

@@ -19,6 +19,8 @@ struct TriggerSettingsDTO;
 class TriggerUISettingsBase {
 public:
     static constexpr const char* TRIGGER_TITLE_CATEGORY = "TriggersTitle/";
+    /// The most of a user-made slime's name that is kept and shown: as much as a slot's title has room for.
+    static constexpr size_t MAX_NAME_CHARACTERS = 32;
 
     std::string id;
     std::string mainTitleName;

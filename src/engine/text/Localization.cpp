@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Log.h"
 #include "engine/text/Csv.h"
 
 namespace Engine::Localization {
@@ -27,7 +28,37 @@ Result<std::vector<CsvRow>> ParseTable(std::string_view csv, char separator) {
     return rows;
 }
 
+/// The text of a term in the language of a column of the present table, or empty.
+std::string PresentText(const std::string& term, const std::string& language) {
+    const auto found = rowsByTerm.find(term);
+    const size_t column = std::find(header.begin(), header.end(), language) - header.begin();
+    if (found == rowsByTerm.end() || column < FIRST_LANGUAGE_COLUMN || column >= found->second.size()) return {};
+    return found->second[column];
+}
+
+bool IsAcceptable(std::string_view text) {
+    return text.size() <= MAX_TEXT_BYTES && IsBoundedFormat(text);
+}
+
 }  // namespace
+
+bool IsBoundedFormat(std::string_view text) {
+    for (size_t at = text.find('{'); at < text.size(); at = text.find('{', at + 1)) {
+        if (text.substr(at, 2) == "{{") {
+            ++at;
+            continue;
+        }
+        const size_t end = text.find('}', at);
+        const std::string_view place = text.substr(at + 1, end == text.npos ? text.npos : end - at - 1);
+        if (place.find('{') != place.npos) return false;  // A width or precision from an argument.
+        int number = 0;
+        for (const char c : place) {
+            number = c >= '0' && c <= '9' ? std::min(number * 10 + (c - '0'), MAX_FORMAT_WIDTH + 1) : 0;
+            if (number > MAX_FORMAT_WIDTH) return false;
+        }
+    }
+    return true;
+}
 
 Result<> CheckCsv(std::string_view csv, char separator) {
     const auto rows = ParseTable(csv, separator);
@@ -38,12 +69,22 @@ Result<> ImportCsv(std::string_view csv, char separator) {
     auto rows = ParseTable(csv, separator);
     if (!rows) return Failure{rows.Error()};
 
-    header = rows->front();
-    rowsByTerm.clear();
+    const CsvRow& newHeader = rows->front();
+    std::map<std::string, CsvRow, std::less<>> newRows;
     for (auto row = rows->begin() + 1; row != rows->end(); ++row) {
-        row->resize(header.size());
-        if (!row->front().empty()) rowsByTerm[row->front()] = *row;
+        if (row->front().empty() || row->front().size() > MAX_TEXT_BYTES) continue;
+        row->resize(newHeader.size());
+        for (size_t column = FIRST_LANGUAGE_COLUMN; column < row->size(); ++column) {
+            std::string& text = (*row)[column];
+            if (IsAcceptable(text)) continue;
+            Log::Warning("A text of \"{}\" is refused: it is too long, or its format too wide", row->front());
+            text = PresentText(row->front(), newHeader[column]);
+            if (!IsAcceptable(text)) text.clear();
+        }
+        newRows[row->front()] = std::move(*row);
     }
+    header = newHeader;
+    rowsByTerm = std::move(newRows);
     return {};
 }
 
@@ -66,6 +107,8 @@ std::string Translate(std::string_view term) {
 }
 
 std::string FormatText(std::string_view text, fmt::format_args args) {
+    // fmt makes the padding before anything could bound the result.
+    if (!IsBoundedFormat(text)) return std::string(text);
     try {
         return fmt::vformat(text, args);
     } catch (const fmt::format_error&) {

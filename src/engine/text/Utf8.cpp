@@ -39,4 +39,13 @@ std::string Encode(std::u32string_view text) {
     return bytes;
 }
 
+std::string_view Cut(std::string_view text, size_t characters) {
+    const auto isContinuation = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
+    size_t end = 0;
+    for (size_t begun = 0; end < text.size(); ++end) {
+        if (!isContinuation(text[end]) && begun++ == characters) break;
+    }
+    return text.substr(0, end);
+}
+
 }  // namespace Engine::Utf8

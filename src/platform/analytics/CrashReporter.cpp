@@ -29,12 +29,20 @@ FatalSignal fatalSignals[] = {
 
 std::atomic<bool> isCollecting = false;
 std::string journalFolder;
-std::string journalPath;
+std::string journalName;
 
+/// Only calls that are safe in a signal handler. Like the journal, it reaches no file through a link.
 void RecordCrash(std::string_view line) {
     mkdir(journalFolder.c_str(), 0755);
-    const int file = open(journalPath.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
-    [[maybe_unused]] const ssize_t written = write(file, line.data(), line.size());
+    const int folder = open(journalFolder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int file =
+        openat(folder, journalName.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    struct stat status {};
+    if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) {
+        [[maybe_unused]] const ssize_t written = write(file, line.data(), line.size());
+    }
+    close(file);
+    close(folder);
 }
 
 void OnFatalSignal(int number, siginfo_t* info, void*) {
@@ -57,8 +65,9 @@ JournalCrashReporter::~JournalCrashReporter() {
 void JournalCrashReporter::Initialize() {
     if (std::exchange(isInitialized, true)) return;
     isCollecting = true;
-    journalPath = journal.Path();
-    journalFolder = journalPath.substr(0, journalPath.rfind('/'));
+    const std::string& path = journal.Path();
+    journalFolder = path.substr(0, path.rfind('/'));
+    journalName = path.substr(path.rfind('/') + 1);
     struct sigaction handler {};
     handler.sa_sigaction = OnFatalSignal;
     handler.sa_flags = SA_SIGINFO | SA_ONSTACK;

@@ -1,12 +1,13 @@
 #include "platform/analytics/Journal.h"
 
-#include <filesystem>
-#include <fstream>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "platform/analytics/EventPoster.h"
+#include "platform/analytics/PlainFile.h"
 #include "platform/storage/Files.h"
 
 namespace Platform {
@@ -24,23 +25,18 @@ std::string NewerHalf(const std::string& lines) {
     return cut == lines.npos ? "" : lines.substr(cut + 1);
 }
 
-Engine::Result<> AppendLine(const std::string& path, const std::string& line) {
-    std::error_code isMissing;
-    const size_t size = std::filesystem::file_size(path, isMissing);
-    if (isMissing) return Files::Replace(path, line);
-    if (size + line.size() > Journal::MAX_BYTES) {
-        const auto lines = Files::Read(path, Journal::MAX_BYTES * 2);
-        return Files::Replace(path, NewerHalf((lines ? *lines : "") + line));
-    }
-    if (std::ofstream(path, std::ios::app) << line << std::flush) return {};
-    std::filesystem::resize_file(path, size, isMissing);  // Half a line would spoil the next one too.
-    return Engine::Failure{"Cannot write " + path};
+Engine::Result<> AppendLine(const std::string& folder, const std::string& name, const std::string& line) {
+    const auto file = PlainFile::OpenToAppend(folder, name, false);
+    if (!file) return file.AsFailure();
+    if (size_t(lseek(**file, 0, SEEK_END)) + line.size() <= Journal::MAX_BYTES) return PlainFile::Append(*file, line);
+    const auto lines = PlainFile::ReadEnd(folder, name, Journal::MAX_BYTES);
+    return Files::Replace(folder + '/' + name, NewerHalf((lines ? *lines : "") + line));
 }
 
 }  // namespace
 
 Journal::Journal(const std::string& folder, std::string service, EventPoster& poster)
-    : service(std::move(service)), path(folder + '/' + this->service + ".jsonl"), poster(poster) {}
+    : service(std::move(service)), folder(folder), path(folder + '/' + this->service + ".jsonl"), poster(poster) {}
 
 void Journal::Write(const std::string& name, const EventParameters& parameters) {
     Json event = {{"name", name}, {"parameters", Json::object()}};
@@ -53,7 +49,7 @@ void Journal::Write(const std::string& name, const EventParameters& parameters) 
 }
 
 void Journal::Append(const std::string& line) {
-    const auto appended = AppendLine(path, line);
+    const auto appended = AppendLine(folder, service + ".jsonl", line);
     // Only once, since errors are themselves written to a journal.
     if (!appended && !std::exchange(hasFailed, true)) Engine::Log::Error("{}", appended.Error());
 }

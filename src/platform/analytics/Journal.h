@@ -18,7 +18,8 @@ struct EventParameter {
 /// Of two with the same name, the later counts.
 using EventParameters = std::vector<EventParameter>;
 
-/// One service's record of events: a JSON object per line, written off the main thread.
+/// One service's record of events: a JSON object per line, appended off the main thread to a plain file that is
+/// never reached through a link.
 class Journal {
 public:
     /// Beyond this, the older half is dropped.
@@ -33,6 +34,7 @@ private:
     void Append(const std::string& line);
 
     const std::string service;
+    const std::string folder;
     const std::string path;
     EventPoster& poster;
     bool hasFailed = false;  ///< The worker's own.

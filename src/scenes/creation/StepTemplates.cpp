@@ -1,5 +1,6 @@
 #include "scenes/creation/StepTemplates.h"
 
+#include "creation/SlimeCreationController.h"
 #include "creation/ingredients/ScrollRectClamped.h"
 #include "creation/views/SelectColorStepController.h"
 #include "creation/views/SelectDecorationStepController.h"
@@ -209,7 +210,7 @@ SlimeCreationBaseStep& NameStep(SceneObject& parent) {
     auto panel = Column(step, "Panel").Size(ContentWidth(), SHEET_HEIGHT).Bottom().Spacing(TILE_GAP);
     Label(panel, "Heading", POPUP_TITLE, Term("name_heading"));
     const auto field = TextField(panel, "NameField", "", Icon::Edit).Height(FIELD_HEIGHT);
-    field->characterLimit = std::u32string().max_size();
+    field->characterLimit = Velmora::Scripts::SlimeCreation::SlimeCreationController::MAX_NAME_CHARACTERS;
     Paragraph(panel, "Hint", CAPTION, Term("name_hint"));
     step->inputFieldTriggerName = field;
     step->placeholder = field->placeholder->Object().Get<Text>();

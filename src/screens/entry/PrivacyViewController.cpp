@@ -3,11 +3,13 @@
 #include "engine/di/Container.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
+#include "screens/popups/NativePopupController.h"
 
 namespace Brenquil::Controller {
 
 void PrivacyViewController::Accept_OnClick() {
-    privacyPolicyModule->SetIsToAcceptPrivacyPolicy(true);
+    const auto saved = privacyPolicyModule->SetIsToAcceptPrivacyPolicy(true);
+    if (!saved) NativePopupController::ShowNotSaved("Settings/analytics_not_saved", saved);
     hideScreenEvent->SendEvent();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/di/Container.h"
 #include "platform/device/Device.h"
 #include "platform/device/Opener.h"
+#include "screens/popups/NativePopupController.h"
 #include "services/consent/LinkCollector.h"
 #include "services/consent/PrivacyPolicyModule.h"
 #include "services/haptics/TapticEngine.h"
@@ -38,8 +39,9 @@ void SettingsControls::SwitchTapticActivity() {
 }
 
 void SettingsControls::UnableToCollectPersonalInfoButton_OnClick() {
-    privacyPolicyModule->SetIsToAcceptPrivacyPolicy(!privacyPolicyModule->IsToAcceptPrivacyPolicy());
+    const auto saved = privacyPolicyModule->SetIsToAcceptPrivacyPolicy(!privacyPolicyModule->IsToAcceptPrivacyPolicy());
     ShowFlip(userInfo, privacyPolicyModule->IsToAcceptPrivacyPolicy());
+    if (!saved) NativePopupController::ShowNotSaved("Settings/analytics_not_saved", saved);
 }
 
 void SettingsControls::Connect(Engine::Container& container, const Engine::Tracked* view) {

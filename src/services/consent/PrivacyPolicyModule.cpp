@@ -2,6 +2,8 @@
 
 #include "app/debug/AppDebugModes.h"
 #include "app/preferences/AppPlayerPrefs.h"
+#include "platform/device/Device.h"
+#include "platform/storage/KeyValueStore.h"
 
 namespace Brenquil::Analytics::PrivacyPolicy {
 namespace {
@@ -10,19 +12,30 @@ using namespace Tessavo::ApplicationUtils;
 
 constexpr const char* CONSENT_KEY = "#TestedValue";
 
+/// Set by a choice that did not reach the disk, since the next start would read the earlier one.
+bool isRefusedForThisRun = false;
+
 }  // namespace
+
+bool (*PrivacyPolicyModule::isStoreUnreadable)() = [] { return Platform::Device::preferences->IsUnreadable(); };
 
 void PrivacyPolicyModule::Initialize() {
     DebugTopic{AppDebugModes::ANALYTICS_SENDERS}("Initialize : PrivacyPolicyModule");
 }
 
 bool PrivacyPolicyModule::IsToAcceptPrivacyPolicy() const {
+    if (isRefusedForThisRun || isStoreUnreadable()) return false;
     return AppPlayerPrefs::GetInt(CONSENT_KEY, 1) == 1;
 }
 
-void PrivacyPolicyModule::SetIsToAcceptPrivacyPolicy(bool isAccepted) {
-    AppPlayerPrefs::SetInt(CONSENT_KEY, isAccepted ? 1 : 0);
-    OnAcceptPrivacyPolicyValueUpdated(isAccepted);
+Engine::Result<> PrivacyPolicyModule::SetIsToAcceptPrivacyPolicy(bool isAccepted) {
+    // Not through the facade's setter, which would log a failure while the crash reporter still has consent.
+    Platform::Device::preferences->Set(CONSENT_KEY, isAccepted ? 1 : 0);
+    Engine::Result<> saved =
+        isStoreUnreadable() ? Engine::Failure{"The preferences could not be read at start"} : AppPlayerPrefs::Save();
+    isRefusedForThisRun |= !saved;
+    OnAcceptPrivacyPolicyValueUpdated(IsToAcceptPrivacyPolicy());
+    return saved;
 }
 
 }  // namespace Brenquil::Analytics::PrivacyPolicy

@@ -1,19 +1,25 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Result.h"
 
 namespace Brenquil::Analytics::PrivacyPolicy {
 
 /// The user's consent to analytics: on until switched off. Every instance speaks of the same stored flag.
+/// A flag that cannot be read, or a choice that cannot be saved, counts as refused until the app starts again.
 class PrivacyPolicyModule : public Engine::Tracked {
 public:
     static inline Engine::Event<bool> AcceptPrivacyPolicyValueUpdated;
 
+    /// Whether the preferences' file could not be read. Tests stand in for a store that cannot be.
+    static bool (*isStoreUnreadable)();
+
     void Initialize();
 
     bool IsToAcceptPrivacyPolicy() const;
-    /// Raises the event even when nothing changes.
-    void SetIsToAcceptPrivacyPolicy(bool isAccepted);
+    /// Raises the event with the consent now in force, even when nothing changes. A choice that did not reach the
+    /// disk fails, for the caller to tell the person.
+    Engine::Result<> SetIsToAcceptPrivacyPolicy(bool isAccepted);
 
     void OnAcceptPrivacyPolicyValueUpdated(bool isAccepted) { AcceptPrivacyPolicyValueUpdated.Raise(isAccepted); }
 };

@@ -10,6 +10,10 @@ namespace Brenquil::Localization {
 using Tessavo::BundlesSystem::ContentLoader;
 
 LocalizationSync::LocalizationSync(Tessavo::ApplicationUtils::ConfigReader& configReader) : configReader(configReader) {
+    // The built-in table lies beneath, so that a text which the downloaded one brings unfit keeps the built-in one.
+    if (const auto builtIn = configReader.GetConfigFromDefault<std::string>(CONFIG_NAME)) {
+        [[maybe_unused]] const auto imported = Engine::Localization::ImportCsv(*builtIn);
+    }
     LoadAndUpdateCSVData();
     ContentLoader::ContentLoadSuccessEvent.Add(this, &LocalizationSync::ContentLoader_OnContentLoadSuccess);
 }

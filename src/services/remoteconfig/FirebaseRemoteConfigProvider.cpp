@@ -27,6 +27,12 @@ void FirebaseRemoteConfigProvider::CheckAndFixDependencies(bool status) {
 
 std::string FirebaseRemoteConfigProvider::GetStringValues(const std::string& key) const {
     std::string value = client.ConfigText(key);
+    if (value.size() > MAX_VALUE_BYTES) {
+        value.clear();  // The host's value is refused, and the default stands.
+        for (const auto& entry : settings.valuesList) {
+            if (entry.Key == key) value = entry.Value;
+        }
+    }
     LOG("GetValue ({0}: {1})", key, value);
     return value;
 }

@@ -12,6 +12,9 @@ class FirebaseRemoteConfigProvider final : public Engine::Tracked,
 public:
     using Settings = Tessavo::RemoteConfig::RemoteConfigKeeper::Settings;
 
+    /// A longer text from the host is no value that the app knows.
+    static constexpr size_t MAX_VALUE_BYTES = 256;
+
     FirebaseRemoteConfigProvider(Platform::ICloudClient& client, Settings settings)
         : client(client), settings(std::move(settings)) {}
 

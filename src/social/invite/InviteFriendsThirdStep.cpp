@@ -4,7 +4,6 @@
 
 #include "app/preferences/AppPlayerPrefs.h"
 #include "app/startup/DeploymentSettings.h"
-#include "app/values/Extension.h"
 #include "engine/text/Localization.h"
 #include "screens/popups/NativePopupController.h"
 #include "services/analytics/AnalyticEvent.h"
@@ -64,6 +63,7 @@ void InviteFriendsThirdStep::CreateListContacts(const std::vector<AddressBookCon
     }
     if (!contacts.empty() && records.size() != contactsDtos.size()) {
         contactsDtos = std::move(records);
+        search.Index(contactsDtos);
         selectedContactsCount = 0;
         applyButton->Object().SetActive(false);
         Search(inputField->GetText());
@@ -73,13 +73,7 @@ void InviteFriendsThirdStep::CreateListContacts(const std::vector<AddressBookCon
 }
 
 void InviteFriendsThirdStep::Search(const std::string& text) {
-    using Tessavo::ApplicationUtils::Extension::ContainsAnyCaseInvariant;
-    std::vector<ContactsDTO> found;
-    std::ranges::copy_if(contactsDtos, std::back_inserter(found), [&](const ContactsDTO& record) {
-        return text.empty() || ContainsAnyCaseInvariant(record.name, text) ||
-               ContainsAnyCaseInvariant(record.number, text);
-    });
-    scrollContactsView->UpdateData(std::move(found));
+    scrollContactsView->UpdateData(contactsDtos, search.Find(text));
 }
 
 ContactsDTO* InviteFriendsThirdStep::FindContact(const std::string& contactName, const std::string& contactNumber) {
@@ -132,11 +126,13 @@ void InviteFriendsThirdStep::ClearApplyButtonStateAndStateForAllContent() {
     selectedContactsCount = 0;
     applyButton->Object().SetActive(false);
     inputField->SetText("");
-    scrollContactsView->UpdateData(contactsDtos);
+    Search("");
 }
 
 void InviteFriendsThirdStep::ExitButton_OnClick() {
     contactsDtos.clear();
+    search.Index(contactsDtos);
+    Search("");
     CloseButtonClickEvent.Raise(inviteSent);
     closeAnalyticEvent->SendEvent();
 }

@@ -4,6 +4,7 @@
 #include "screens/windows/BaseGUIControl.h"
 #include "social/contacts/AddressBookContact.h"
 #include "social/contacts/MessagingController.h"
+#include "social/invite/ContactSearch.h"
 #include "social/invite/ScrollContactsView.h"
 
 /// The contact picker, which sends one text message to all who are selected.
@@ -51,6 +52,7 @@ private:
     void ClearApplyButtonStateAndStateForAllContent();
 
     std::vector<ContactsDTO> contactsDtos;
+    ContactSearch search;  ///< Of `contactsDtos`, indexed whenever the list is replaced.
     int selectedContactsCount = 0;
     bool inviteSent = false;
 };

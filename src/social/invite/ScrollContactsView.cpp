@@ -39,7 +39,8 @@ void InviteFriendsContact::Show(InviteFriendState state) {
     selectImage->Object().SetActive(state == InviteFriendState::Checked);
 }
 
-void ScrollContactsView::UpdateData(std::vector<ContactsDTO> records) {
-    data = std::move(records);
-    SetCount(int(data.size()));
+void ScrollContactsView::UpdateData(const std::vector<ContactsDTO>& records, std::vector<int> shown) {
+    this->records = &records;
+    this->shown = std::move(shown);
+    SetCount(int(this->shown.size()));
 }

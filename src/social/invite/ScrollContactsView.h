@@ -53,16 +53,18 @@ public:
 
 class ScrollContactsView final : public Engine::ListView {
 public:
-    void UpdateData(std::vector<ContactsDTO> records);
+    /// Lists those of the records at these positions. The records outlive the view, or the next call.
+    void UpdateData(const std::vector<ContactsDTO>& records, std::vector<int> shown);
     void UpdateContent() { Refill(); }
 
 private:
     void FillRow(Engine::SceneObject& row, int index) override {
-        row.Get<ScrollFriendCell>()->UpdateContent(data[index]);
+        row.Get<ScrollFriendCell>()->UpdateContent((*records)[shown[index]]);
     }
     void PlaceRow(Engine::SceneObject& row, float position) override {
         row.Get<ScrollFriendCell>()->UpdatePosition(position);
     }
 
-    std::vector<ContactsDTO> data;
+    const std::vector<ContactsDTO>* records = nullptr;
+    std::vector<int> shown;
 };

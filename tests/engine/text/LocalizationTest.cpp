@@ -37,4 +37,32 @@ TEST(Localization, AFormatWithBadBracesIsShownUnformatted) {
     EXPECT_EQ(Format("beyond", 5), "{2} left");
 }
 
+TEST(Localization, RefusesATextTooLongOrTooWideAndKeepsTheOneBefore) {
+    ASSERT_TRUE(ImportCsv("Key,English,French\nname,Slime #{0},Slime n\u00B0{0}\nhint,Hello,Bonjour"));
+    const std::string tooLong(MAX_TEXT_BYTES + 1, 'a');
+    ASSERT_TRUE(ImportCsv("Key,English,French\nname,\"{:>400000000}\",{0:.99999}\nhint," + tooLong +
+                          ",Salut\nnew,\"{:{}}\",\n" + tooLong + ",x"));
+    EXPECT_EQ(Translate("name"), "Slime #{0}");
+    EXPECT_EQ(Translate("hint"), "Hello");
+    EXPECT_EQ(Translate("new"), "");
+    EXPECT_EQ(Translate(tooLong), "");
+    SetLanguage("French");
+    EXPECT_EQ(Translate("name"), "Slime n\u00B0{0}");
+    EXPECT_EQ(Translate("hint"), "Salut");
+}
+
+TEST(Localization, FillsOnlyPlacesOfABoundedWidth) {
+    const std::string name = "ab12";
+    const std::pair<const char*, std::string> cases[] = {{"{0:>6}|", "  ab12|"},
+                                                         {"{0:0>64}", std::string(60, '0') + name},
+                                                         {"{0:.64}", name},
+                                                         {"{:>400000000}", "{:>400000000}"},
+                                                         {"{0:.65}", "{0:.65}"},
+                                                         {"{:{}}", "{:{}}"},
+                                                         {"{{:>99999}} {0}", "{:>99999} ab12"}};
+    for (const auto& [format, shown] : cases) {
+        EXPECT_EQ(FormatText(format, fmt::make_format_args(name)), shown) << format;
+    }
+}
+
 }  // namespace Engine::Localization

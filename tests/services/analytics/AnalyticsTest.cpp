@@ -82,10 +82,20 @@ TEST_F(AnalyticsEvents, AreDroppedWhileConsentIsOff) {
     manager.Initialize();
     client.Start();
     wanted->SendEvent();
-    PrivacyPolicyModule().SetIsToAcceptPrivacyPolicy(false);
+    EXPECT_TRUE(PrivacyPolicyModule().SetIsToAcceptPrivacyPolicy(false));
     EXPECT_THAT(Tick(), IsEmpty());
-    PrivacyPolicyModule().SetIsToAcceptPrivacyPolicy(true);
+    EXPECT_TRUE(PrivacyPolicyModule().SetIsToAcceptPrivacyPolicy(true));
     EXPECT_THAT(Tick(), IsEmpty());
+}
+
+TEST_F(AnalyticsEvents, AreDroppedWhenTheStoredConsentCannotBeRead) {
+    AppPlayerPrefs::SetInt("#TestedValue", 1);
+    PrivacyPolicyModule::isStoreUnreadable = [] { return true; };
+    manager.Initialize();
+    client.Start();
+    wanted->SendEvent();
+    EXPECT_FALSE(PrivacyPolicyModule().IsToAcceptPrivacyPolicy());
+    EXPECT_THAT(Tick(5), IsEmpty());
 }
 
 TEST_F(AnalyticsEvents, AreEachDefinedOnceAndDocumentedWithTheirParameters) {

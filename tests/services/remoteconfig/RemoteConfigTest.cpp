@@ -49,6 +49,16 @@ TEST_F(RemoteConfiguration, BecomesReadyOnItsDefaultsWhenTheFetchFails) {
     }
 }
 
+TEST_F(RemoteConfiguration, TakesTheDefaultInPlaceOfAHostsValueTooLongToBeOne) {
+    host.Serve("remoteConfig.json",
+               fmt::format(R"({{"ads_provider": "{}", "showOnboardingLogic": "withoutOnboarding"}})",
+                           std::string(100000, 'x')));
+    StartOn(host);
+    Settle();
+    EXPECT_EQ(Keeper().GetStringValues("ads_provider"), "AdMob");
+    EXPECT_EQ(Keeper().GetStringValues("showOnboardingLogic"), "withoutOnboarding");
+}
+
 TEST_F(RemoteConfiguration, AsksNothingOfTheHostInARunThatStartsOffline) {
     Platform::Device::reachability = std::make_shared<Platform::SwitchedReachability>(false);
     StartOn(host);
