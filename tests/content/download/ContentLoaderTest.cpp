@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
+
 #include "app/preferences/AppPlayerPrefs.h"
 #include "content/config/ConfigReader.h"
 #include "engine/text/Localization.h"
@@ -117,13 +119,51 @@ TEST_P(Downloads, GiveUpOnAStalledServerAndRunOnceAtATime) {
 
     host.Break("toy.vidnet3d", Fault::None);
     ASSERT_TRUE(Until([&] {
-        if (failed.empty()) Get<ContentLoader>().AddToQueueForDownloads("toy.vidnet3d", 1);
+        Get<ContentLoader>().AddToQueueForDownloads("toy.vidnet3d", 1);
         Wait(0.2f);
         return !stored.empty();
     }));
     Settle();
     EXPECT_THAT(failed, ElementsAre("toy.vidnet3d"));
     EXPECT_EQ(TimesAsked("toy.vidnet3d"), 2);
+}
+
+TEST_P(Downloads, EndForGoodPastTheirDeadlineOrTheDisksReserveAndStartAgainWhenNextAsked) {
+    StartOnHost();
+    ContentLoader& loader = Get<ContentLoader>();
+    const std::string name = "toy.vidnet3d";
+    host.Serve(name, Content(name, 1));
+    struct Case {
+        const char* what;
+        std::function<void(bool)> cause;
+        int code;
+        long requests;  ///< Made by the failing attempt.
+    };
+    const Case cases[] = {
+        {"a server that drips",
+         [&](bool on) {
+             host.Break(name, on ? Fault::Drip : Fault::None);
+             loader.limits.total = std::chrono::seconds(on ? 1 : 300);
+         },
+         ETIMEDOUT, 1},
+        {"a disk above its reserve",
+         [&](bool on) { loader.reserveBytes = on ? std::numeric_limits<uintmax_t>::max() : 0; }, ENOSPC, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const long asked = TimesAsked(name);
+        failed.clear();
+        stored.clear();
+        test.cause(true);
+        Fetch(name, 1);
+        EXPECT_THAT(failed, ElementsAre(name));
+        EXPECT_EQ(loader.LastFailureCode(name), test.code);
+        EXPECT_EQ(TimesAsked(name), asked + test.requests);
+
+        test.cause(false);
+        Fetch(name, 1);
+        EXPECT_THAT(stored, ElementsAre(name));
+    }
 }
 
 TEST_P(Downloads, DoNotHoldUpQuitting) {
