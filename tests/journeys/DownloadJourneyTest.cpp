@@ -91,4 +91,23 @@ TEST_F(DownloadJourney, ThatWouldEatIntoTheDisksReserveSaysThereIsNoRoomAndATapL
     EXPECT_THAT(host.Requests(), Each(Not(EndsWith(".vidnet3d"))));
 }
 
+TEST_F(DownloadJourney, OfARunThatStartsOfflineBeginOnceTheNetworkReturns) {
+    Drive& app = phone.Start();
+    app.DoAll({"network off", "until scene MainScene", "wait 4", "tap kaleidoscope"});
+    EXPECT_TRUE(Alerts(app, "No connection"));
+    EXPECT_THAT(host.Requests(), IsEmpty());
+
+    app.DoAll({"network on", "wait 4"});
+    EXPECT_THAT(host.Requests(), Contains("assetsConfig.json")) << "the start's refresh runs late";
+    EXPECT_TRUE(Fetches(app, "kaleidoscope"));
+}
+
+TEST_F(DownloadJourney, FromAHostThatCannotBeReachedSayThereIsNoConnection) {
+    phone.settings["storage"]["url"] = "http://127.0.0.1:1";  // Nothing listens there.
+    Drive& app = StartAtHome();
+    app.Do("tap kaleidoscope");
+    EXPECT_TRUE(Alerts(app, "No connection"));
+    app.Do("until shown kaleidoscope/DownloadMark");
+}
+
 }  // namespace
