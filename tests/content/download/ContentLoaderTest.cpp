@@ -4,9 +4,12 @@
 
 #include <cerrno>
 
+#include "app/network/NetworkController.h"
 #include "app/preferences/AppPlayerPrefs.h"
 #include "content/config/ConfigReader.h"
 #include "engine/text/Localization.h"
+#include "platform/device/Device.h"
+#include "platform/device/Reachability.h"
 #include "support/AppTest.h"
 #include "support/FullDisk.h"
 #include "support/TestBundle.h"
@@ -164,6 +167,18 @@ TEST_P(Downloads, EndForGoodPastTheirDeadlineOrTheDisksReserveAndStartAgainWhenN
         Fetch(name, 1);
         EXPECT_THAT(stored, ElementsAre(name));
     }
+}
+
+TEST_P(Downloads, AskedForInARunThatStartedOfflineSignInAgainThoughNoChangeOfNetworkWasSeen) {
+    const auto network = std::make_shared<Platform::SwitchedReachability>(false);
+    Platform::Device::reachability = network;
+    StartOnHost();
+    Get<Tessavo::Network::NetworkController>().Dispose();  // Its poll would see the network come back.
+    network->state = Platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+    host.Serve("toy.vidnet3d", Content("toy.vidnet3d", 1));
+    Fetch("toy.vidnet3d", 1);
+    EXPECT_THAT(stored, Contains("toy.vidnet3d"));
+    EXPECT_THAT(failed, IsEmpty());
 }
 
 TEST_P(Downloads, DoNotHoldUpQuitting) {
