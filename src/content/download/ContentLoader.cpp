@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <limits>
+#include <utility>
 
 #include "app/debug/AppDebugModes.h"
 #include "app/files/AppFilesManager.h"
