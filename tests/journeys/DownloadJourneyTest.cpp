@@ -102,12 +102,22 @@ TEST_F(DownloadJourney, OfARunThatStartsOfflineBeginOnceTheNetworkReturns) {
     EXPECT_TRUE(Fetches(app, "kaleidoscope"));
 }
 
-TEST_F(DownloadJourney, FromAHostThatCannotBeReachedSayThereIsNoConnection) {
-    phone.settings["storage"]["url"] = "http://127.0.0.1:1";  // Nothing listens there.
-    Drive& app = StartAtHome();
-    app.Do("tap kaleidoscope");
-    EXPECT_TRUE(Alerts(app, "No connection"));
-    app.Do("until shown kaleidoscope/DownloadMark");
+TEST_F(DownloadJourney, FromAHostThatCannotBeReachedOrWithTheCloudSwitchedOffSayThereIsNoConnection) {
+    const std::pair<const char*, nlohmann::json> cases[] = {
+        {"a host that nothing answers at", {{"storage", {{"url", "http://127.0.0.1:1"}}}}},
+        {"no back end", {{"modules", {{"IsUseFirebase", false}}}}},
+        {"no cloud storage", {{"modules", {{"isEnableCloudStorage", false}}}}},
+    };
+    const nlohmann::json usual = phone.settings;
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        phone.settings = usual;
+        phone.settings.merge_patch(change);
+        Drive& app = StartAtHome();
+        app.Do("tap kaleidoscope");
+        EXPECT_TRUE(Alerts(app, "No connection"));
+        app.Do("until shown kaleidoscope/DownloadMark");
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ void FirebaseStorage::StartService(bool status) {
 
 void FirebaseStorage::GetDownloadUrl(const std::string& filePath, Answer successAction, Answer failAction) {
     if (bucket) return Ask(filePath, std::move(successAction), std::move(failAction));
+    if (!SignInWanted.HasListeners()) return failAction("Non initialization storage");  // Nobody here signs in.
     waiting.push_back({filePath, std::move(successAction), std::move(failAction)});
     SignInWanted.Raise();
 }
