@@ -16,6 +16,8 @@
 #include "content/download/ContentFile.h"
 #include "content/download/Storage.h"
 #include "engine/core/Application.h"
+#include "platform/device/Device.h"
+#include "platform/device/Reachability.h"
 #include "platform/storage/Files.h"
 
 namespace Tessavo::BundlesSystem {
@@ -228,7 +230,8 @@ void ContentLoader::LoadNext() {
         const auto onNoAddress = [this, content, leaveQueue](const std::string& why) {
             leaveQueue();
             // A provider that could not start, or that the device could not reach, has no address to give.
-            DefaultCallbackFail(content, {why, storage.IsInit() ? 0 : ENETUNREACH});
+            const bool isReachable = storage.IsInit() && Platform::Device::reachability->IsReachable();
+            DefaultCallbackFail(content, {why, isReachable ? 0 : ENETUNREACH});
         };
         storage.GetDownloadUrl(content.ContentName, {this, onAddress}, {this, onNoAddress});
         if (listDownloadContentNow.size() >= MAX_COUNT_CONNECTION) break;
