@@ -7,6 +7,12 @@
 #include "engine/assets/Resources.h"
 #include "platform/storage/Files.h"
 
+namespace {
+
+constexpr auto BETWEEN_DRIPS = std::chrono::milliseconds(200);
+
+}  // namespace
+
 struct TestHost::Server {
     httplib::Server http;
     std::string folder;
@@ -38,6 +44,7 @@ struct TestHost::Server {
         if (fault == Fault::LoginPage)
             return response.set_content("<html><h1>Sign in to Wi-Fi</h1></html>", "text/html");
         if (fault == Fault::HeldHalfway) return SendInHalves(name, *body, response);
+        if (fault == Fault::Drip) return Drip(*body, response);
         if (fault != Fault::CutBody && fault != Fault::Dropped) return response.set_content(*body, "text/plain");
         const std::string start = body->substr(0, fault == Fault::CutBody ? body->size() / 2 : 0);
         response.set_content_provider(body->size(), "text/plain", [start](size_t, size_t, httplib::DataSink& sink) {
@@ -54,6 +61,16 @@ struct TestHost::Server {
             changed.wait(lock, [&] { return isClosing || faults[name] != Fault::HeldHalfway; });
             lock.unlock();
             return sink.write(body.data() + half, body.size() - half);
+        };
+        response.set_content_provider(body.size(), "text/plain", send);
+    }
+
+    void Drip(const std::string& body, httplib::Response& response) {
+        const auto send = [this, body](size_t offset, size_t, httplib::DataSink& sink) {
+            std::unique_lock lock(mutex);
+            if (changed.wait_for(lock, BETWEEN_DRIPS, [this] { return isClosing; })) return false;
+            lock.unlock();
+            return sink.write(body.data() + offset, 1);
         };
         response.set_content_provider(body.size(), "text/plain", send);
     }

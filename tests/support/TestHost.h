@@ -7,8 +7,9 @@
 /// A real HTTP server on loopback. It serves what it is given, and keeps what it is asked and posted.
 class TestHost {
 public:
-    /// `HeldHalfway` sends the second half of a file only once it is given another fault, or `None`.
-    enum class Fault { None, NotFound, ServerError, NoContent, CutBody, Dropped, Stall, LoginPage, HeldHalfway };
+    /// `HeldHalfway` sends the second half of a file only once it is given another fault, or `None`. `Drip` sends a
+    /// byte at a time, each well before a client would call the server stalled.
+    enum class Fault { None, NotFound, ServerError, NoContent, CutBody, Dropped, Stall, LoginPage, HeldHalfway, Drip };
 
     /// Files that it has not been given come from `folder`, if there is one.
     explicit TestHost(std::string folder = "");

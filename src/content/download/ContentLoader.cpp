@@ -1,16 +1,23 @@
 #include "content/download/ContentLoader.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <limits>
+#include <utility>
 
 #include "app/debug/AppDebugModes.h"
 #include "app/files/AppFilesManager.h"
 #include "app/lifecycle/AssetCache.h"
 #include "app/preferences/AppPlayerPrefs.h"
+#include "app/startup/DeploymentSettings.h"
 #include "content/config/AssetsConfig.h"
 #include "content/config/ConfigReader.h"
 #include "content/download/ContentFile.h"
 #include "content/download/Storage.h"
 #include "engine/core/Application.h"
+#include "platform/device/Device.h"
+#include "platform/device/Reachability.h"
 #include "platform/storage/Files.h"
 
 namespace Tessavo::BundlesSystem {
@@ -22,27 +29,61 @@ using Engine::Result;
 namespace Http = Engine::Http;
 
 constexpr DebugTopic LOG{AppDebugModes::BUNDLES};
+constexpr uintmax_t MB = uintmax_t(1) << 20;
+
+/// A disk that refused a write for want of space, whatever the system called it.
+Failure AsStoringFailure(const Failure& failure) {
+    const bool isFull = failure.code == ENOSPC || failure.code == EDQUOT || failure.code == EFBIG;
+    return {failure.message, isFull ? ENOSPC : failure.code};
+}
+
+/// How many bytes may still be written beside the data folder and leave the reserve free. Any thread.
+uintmax_t RoomAbove(uintmax_t reserve) {
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(AppFilesManager::RootPath(), error);
+    if (error) return std::numeric_limits<uintmax_t>::max();  // A disk that cannot say is left to refuse the write.
+    return space.available > reserve ? space.available - reserve : 0;
+}
+
+Failure NoRoom(const std::string& name) {
+    Failure failure{"There is no room left on the device for " + name, ENOSPC};
+    Engine::Log::Error("{}", failure.message);
+    return failure;
+}
 
 /// Off the main thread. A bundle is stored here, to spare the frame; a text is handed back, to be enciphered.
-Result<std::string> Fetch(const Http::Request& request, std::stop_token stop, const std::string& name,
-                          const std::string& path) {
+/// Neither may leave less than `reserve` bytes free on the disk.
+Result<std::string> Fetch(Http::Request request, std::stop_token stop, const std::string& name, const std::string& path,
+                          uintmax_t reserve) {
+    const uintmax_t room = RoomAbove(reserve);
+    if (room == 0) return NoRoom(name);
+    const bool isRoomTheLimit = room < request.limits.bodyBytes;
+    request.limits.bodyBytes = std::min<uintmax_t>(request.limits.bodyBytes, room);
     auto response = Http::Send(request, std::move(stop));
-    if (!response) return Failure{response.Error()};
-    if (const auto usable = ContentFile::Check(name, response->body); !usable) return Failure{usable.Error()};
+    if (!response) return isRoomTheLimit && response.Code() == EFBIG ? NoRoom(name) : response.AsFailure();
+    if (const auto usable = ContentFile::Check(name, response->body); !usable) return usable.AsFailure();
+    if (response->body.size() > RoomAbove(reserve)) return NoRoom(name);  // Others took the room meanwhile.
     if (ContentFile::IsText(name)) return std::move(response->body);
     const auto stored = Platform::Files::Replace(path, response->body);
     if (stored) return std::string();
     Engine::Log::Error("{}", stored.Error());
-    return Failure{stored.Error()};
+    return AsStoringFailure(stored.AsFailure());
 }
 
 Result<> Keep(const ContentLoader::ContentContainer& content, const Result<std::string>& fetched) {
-    if (!fetched) return Failure{fetched.Error()};
+    if (!fetched) return fetched.AsFailure();
     if (ContentFile::IsText(content.ContentName)) {
-        return ContentLoader::SaveTextData(*fetched, content.ContentName, content.Version);
+        const auto saved = ContentLoader::SaveTextData(*fetched, content.ContentName, content.Version);
+        if (!saved) return AsStoringFailure(saved.AsFailure());
+        return {};
     }
     AppPlayerPrefs::SetInt(content.ContentName, content.Version);
     return {};
+}
+
+/// Trying again at once cannot help a file that found no room, no server or no time to arrive in.
+bool IsWorthRetryingAtOnce(int code) {
+    return code != ENOSPC && code != ENETUNREACH && code != ETIMEDOUT;
 }
 
 void ClearCacheOfOtherVersion() {
@@ -58,7 +99,13 @@ ContentLoader::ContentLoader(ConfigReader& configReader, Scheduler& scheduler, C
     : configReader(configReader),
       scheduler(scheduler),
       storage(storage),
-      worker(Engine::Worker::AtExit::Drop, MAX_COUNT_CONNECTION + 1) {}
+      worker(Engine::Worker::AtExit::Drop, MAX_COUNT_CONNECTION + 1) {
+    using Velmora::DeploymentSettings;
+    limits.total = std::chrono::seconds(DeploymentSettings::Integer("storage.downloadSeconds").value_or(0));
+    if (limits.total <= std::chrono::seconds(0)) limits.total = DOWNLOAD_SECONDS;
+    const int reserveMb = DeploymentSettings::Integer("storage.reserveMb").value_or(-1);
+    reserveBytes = reserveMb < 0 ? RESERVE_BYTES : uintmax_t(reserveMb) * MB;
+}
 
 ContentLoader::~ContentLoader() {
     stop.request_stop();
@@ -81,6 +128,11 @@ void ContentLoader::AddToQueueForDownloads(const std::string& contentName, int v
 
 bool ContentLoader::IsDownloadingContent(const std::string& contentName) const {
     return listDownloadContentNow.contains(contentName);
+}
+
+int ContentLoader::LastFailureCode(const std::string& contentName) const {
+    const auto found = failureCodes.find(contentName);
+    return found == failureCodes.end() ? 0 : found->second;
 }
 
 float ContentLoader::GetDownloadProgress(const std::string& contentName) const {
@@ -116,14 +168,24 @@ Result<> ContentLoader::SaveTextData(const std::string& data, const std::string&
 }
 
 void ContentLoader::FetchList() {
+    if (std::exchange(isListAsked, true)) return;
     const auto launch = [this](bool isFresh) {
         if (!isFresh) DebugTopic{AppDebugModes::CONNECTION_MANAGER, "Fail Load Assets Config"}("check connection!");
         ServiceLaunch();
     };
-    storage.GetDownloadUrl(
-        AssetsConfig::FILE_NAME,
-        {this, [this, launch](const std::string& url) { Download({AssetsConfig::FILE_NAME}, url, launch); }},
-        {this, [launch](const std::string&) { launch(false); }});
+    storage.GetDownloadUrl(AssetsConfig::FILE_NAME,
+                           {this,
+                            [this, launch](const std::string& url) {
+                                Download({AssetsConfig::FILE_NAME}, url,
+                                         [launch](const Result<>& fetched) { launch(bool(fetched)); });
+                            }},
+                           {this, [launch](const std::string&) { launch(false); }});
+}
+
+/// The start-up list may name bundles as well, but those are fetched when a toy is tapped: unasked, they could fill
+/// the disk.
+bool ContentLoader::IsFetchedAtStart(const AssetsItem& item) {
+    return ContentFile::IsText(item.AssetName) && !IsValidAsset(item.AssetName, item.Version);
 }
 
 void ContentLoader::ServiceLaunch() {
@@ -132,7 +194,7 @@ void ContentLoader::ServiceLaunch() {
     const auto config = configReader.LoadConfigWithCheckDownloadedOrLoadLocal<AssetsConfig>(AssetsConfig::FILE_NAME);
     if (!config) Engine::Log::Info("Initialize fail : ContentLoader");
     for (const AssetsItem& item : config.value_or(AssetsConfig()).AllDynamicContent) {
-        if (!IsValidAsset(item.AssetName, item.Version)) Enqueue({item.AssetName, item.Version});
+        if (IsFetchedAtStart(item)) Enqueue({item.AssetName, item.Version});
     }
     SchedulePass(FIRST_PASS_SECONDS);
 }
@@ -165,9 +227,11 @@ void ContentLoader::LoadNext() {
             leaveQueue();
             LoadNextContent(content, url);
         };
-        const auto onNoAddress = [this, content, leaveQueue](const std::string&) {
+        const auto onNoAddress = [this, content, leaveQueue](const std::string& why) {
             leaveQueue();
-            DefaultCallbackFail(content);
+            // A provider that could not start, or that the device could not reach, has no address to give.
+            const bool isReachable = storage.IsInit() && Platform::Device::reachability->IsReachable();
+            DefaultCallbackFail(content, {why, isReachable ? 0 : ENETUNREACH});
         };
         storage.GetDownloadUrl(content.ContentName, {this, onAddress}, {this, onNoAddress});
         if (listDownloadContentNow.size() >= MAX_COUNT_CONNECTION) break;
@@ -175,21 +239,21 @@ void ContentLoader::LoadNext() {
 }
 
 void ContentLoader::LoadNextContent(const ContentContainer& content, const std::string& url) {
-    Download(content, url, [this, content](bool isStored) {
-        isStored ? DefaultCallbackSuccess(content.ContentName) : DefaultCallbackFail(content);
+    Download(content, url, [this, content](const Result<>& kept) {
+        kept ? DefaultCallbackSuccess(content.ContentName) : DefaultCallbackFail(content, kept.AsFailure());
         LoadNext();
     });
 }
 
-void ContentLoader::Download(const ContentContainer& content, const std::string& url, std::function<void(bool)> done) {
+void ContentLoader::Download(const ContentContainer& content, const std::string& url,
+                             std::function<void(const Result<>&)> done) {
     const std::string& name = content.ContentName;
     listDownloadContentNow.insert(name);
     const auto progress = progressLib[name] = std::make_shared<std::atomic<float>>(0.0f);
     const Http::Request request{.url = url, .limits = limits, .progress = [progress](float part) { *progress = part; }};
 
-    const auto fetch = [request, token = stop.get_token(), name, path = AppFilesManager::DataPathForFile(name)] {
-        return Fetch(request, token, name, path);
-    };
+    const auto fetch = [request, token = stop.get_token(), name, path = AppFilesManager::DataPathForFile(name),
+                        reserve = reserveBytes] { return Fetch(request, token, name, path, reserve); };
     worker.Run(this, fetch, [this, content, url, done = std::move(done)](const Result<std::string>& fetched) {
         const Result<> kept = Keep(content, fetched);
         listDownloadContentNow.erase(content.ContentName);
@@ -199,13 +263,14 @@ void ContentLoader::Download(const ContentContainer& content, const std::string&
         } else {
             LOG.As("Error")("download error from path {}, error: {}", Http::WithoutCredentials(url), kept.Error());
         }
-        done(bool(kept));
+        done(kept);
     });
 }
 
-void ContentLoader::DefaultCallbackFail(const ContentContainer& content) {
+void ContentLoader::DefaultCallbackFail(const ContentContainer& content, const Failure& failure) {
+    failureCodes[content.ContentName] = failure.code;
     int& failures = attemptsToDownload.try_emplace(content.ContentName, -1).first->second;
-    if (++failures > MAX_ATTEMPT_DOWNLOAD) {
+    if (++failures > MAX_ATTEMPT_DOWNLOAD || !IsWorthRetryingAtOnce(failure.code)) {
         failures = 0;
     } else {
         Enqueue(content);

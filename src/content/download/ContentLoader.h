@@ -19,8 +19,12 @@ class Storage;
 
 namespace Tessavo::BundlesSystem {
 
-/// Fetches content into the data folder: at every start the files that the cloud's list names, and later whatever is
+struct AssetsItem;
+
+/// Fetches content into the data folder: at every start the texts that the cloud's list names, and later whatever is
 /// asked for. The last file queued is served first. A stored copy is replaced only by a whole and usable one.
+/// A download must end within `limits.total` and leave `reserveBytes` free on the disk. A file that failed for want
+/// of room, of a connection or of time is not tried again at once, but when it is next asked for.
 class ContentLoader : public Engine::Tracked {
 public:
     struct ContentContainer {
@@ -33,7 +37,13 @@ public:
     static inline Engine::Event<const std::string&> ContentLoadFailEvent;
     static inline Engine::Event<> LoadAllContentEvent;
 
+    /// A bundle of several megabytes on a slow mobile line still arrives in this. "storage.downloadSeconds" sets it.
+    static constexpr std::chrono::seconds DOWNLOAD_SECONDS{300};
+    /// Left for the profile, the logs and the rest of the device. "storage.reserveMb" sets it.
+    static constexpr uintmax_t RESERVE_BYTES = uintmax_t(100) << 20;
+
     Engine::Http::Limits limits;
+    uintmax_t reserveBytes = RESERVE_BYTES;
 
     ContentLoader(ApplicationUtils::ConfigReader& configReader, ApplicationUtils::Scheduler& scheduler,
                   CloudStorage::Storage& storage);
@@ -44,6 +54,9 @@ public:
 
     void AddToQueueForDownloads(const std::string& contentName, int version);
     bool IsDownloadingContent(const std::string& contentName) const;
+    /// The error number of the file's last failure: ENOSPC with no room, ENETUNREACH with no connection, else as the
+    /// request reported it; 0 before any.
+    int LastFailureCode(const std::string& contentName) const;
     /// From 0 to 1. A failed download leaves its last value.
     float GetDownloadProgress(const std::string& contentName) const;
     /// Answers with whether the size is known, and the size in bytes.
@@ -60,14 +73,16 @@ private:
     static constexpr float REQUEST_PASS_SECONDS = 0.1f;
 
     void FetchList();
+    static bool IsFetchedAtStart(const AssetsItem& item);
     void ServiceLaunch();
     void Enqueue(const ContentContainer& content);
     void SchedulePass(float delay);
     void LoadNext();
     void LoadNextContent(const ContentContainer& content, const std::string& url);
-    void Download(const ContentContainer& content, const std::string& url, std::function<void(bool)> done);
+    void Download(const ContentContainer& content, const std::string& url,
+                  std::function<void(const Engine::Result<>&)> done);
     void DefaultCallbackSuccess(const std::string& name) { ContentLoadSuccessEvent.Raise(name); }
-    void DefaultCallbackFail(const ContentContainer& content);
+    void DefaultCallbackFail(const ContentContainer& content, const Engine::Failure& failure);
 
     ApplicationUtils::ConfigReader& configReader;
     ApplicationUtils::Scheduler& scheduler;
@@ -77,8 +92,10 @@ private:
     std::set<std::string> awaitingAddress;
     std::set<std::string> listDownloadContentNow;
     std::map<std::string, int> attemptsToDownload;
+    std::map<std::string, int> failureCodes;
     std::map<std::string, std::shared_ptr<std::atomic<float>>> progressLib;  ///< Written by the download's thread.
     ApplicationUtils::Scheduler::TaskHandle invokeLoadTask;
+    bool isListAsked = false;  ///< Once a run, as soon as the storage is ready.
 
     std::stop_source stop;
     Engine::Worker worker;

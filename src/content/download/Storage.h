@@ -7,7 +7,8 @@
 
 namespace Tessavo::CloudStorage {
 
-/// Finds the address of a content file. Everything is raised and answered on the main thread, at once or later.
+/// Finds the address of a content file. Everything is raised and answered on the main thread, at once or later. A
+/// provider that is not ready yet may hold a request until it is, or answer it with a failure.
 class IStorageProvider {
 public:
     using Answer = Engine::Callback<const std::string&>;
@@ -20,7 +21,7 @@ public:
     virtual void GetDownloadUrl(const std::string& filePath, Answer successAction, Answer failAction) = 0;
 };
 
-/// Stands for the first provider. With none, it is never ready and never answers.
+/// Stands for the first provider. With none, it is never ready and every request fails at once.
 class Storage {
 public:
     explicit Storage(const std::vector<IStorageProvider*>& providers)
@@ -37,7 +38,8 @@ public:
 
     void GetDownloadUrl(const std::string& filePath, IStorageProvider::Answer successAction,
                         IStorageProvider::Answer failAction) {
-        if (provider) provider->GetDownloadUrl(filePath, std::move(successAction), std::move(failAction));
+        if (!provider) return failAction("There is no storage");
+        provider->GetDownloadUrl(filePath, std::move(successAction), std::move(failAction));
     }
 
 private:

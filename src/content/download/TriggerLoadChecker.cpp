@@ -99,7 +99,10 @@ void TriggerLoadChecker::OnEnable() {
         if (IsOwnFile(fileName)) CheckLoadingState();
     });
     ContentLoader::ContentLoadFailEvent.Add(this, [this](const std::string& fileName) {
-        if (IsOwnFile(fileName) && !IsTriggerLoaded()) SetLoadingIconState(Preview);
+        if (!IsOwnFile(fileName) || IsTriggerLoaded()) return;
+        const bool wasLoading = IsTriggerLoading();
+        SetLoadingIconState(Preview);
+        if (wasLoading) OnBundleLoadFailed(contentLoader->LastFailureCode(fileName));
     });
     // A slot that was switched off heard nothing meanwhile, and its routine has ended.
     UpdateLoadingState();

@@ -31,6 +31,8 @@ public:
     Engine::Ref<Engine::Text> progressText;
 
     Engine::Callback<> OnBundleLoadedSuccessfully;
+    /// When a download that the slot started fails, with the downloader's error number for it.
+    Engine::Callback<int> OnBundleLoadFailed;
 
     /// May be called again when the slot is given another trigger. `isLocal`: its settings are built in.
     void Init(const std::string& triggerId, const std::string& bank, bool isLocal);

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 
@@ -24,6 +25,7 @@ struct Transfer {
     CURL* easy;
     Response response;
     std::chrono::steady_clock::time_point lastHeard = std::chrono::steady_clock::now();
+    bool isOverLimit = false;
 };
 
 std::optional<int64_t> ContentLength(CURL* easy) {
@@ -35,7 +37,10 @@ std::optional<int64_t> ContentLength(CURL* easy) {
 size_t Receive(char* bytes, size_t, size_t count, void* context) {
     auto& transfer = *static_cast<Transfer*>(context);
     std::string& body = transfer.response.body;
-    if (body.size() + count > transfer.request.limits.bodyBytes) return CURL_WRITEFUNC_ERROR;
+    if (body.size() + count > transfer.request.limits.bodyBytes) {
+        transfer.isOverLimit = true;
+        return CURL_WRITEFUNC_ERROR;
+    }
     if (transfer.request.method != Method::Head) body.append(bytes, count);
     transfer.lastHeard = std::chrono::steady_clock::now();
     if (const int64_t length = ContentLength(transfer.easy).value_or(0); length > 0 && transfer.request.progress) {
@@ -67,21 +72,35 @@ void Configure(Transfer& transfer, curl_slist* jsonHeaders) {
     }
 }
 
+/// The error number that tells a caller what became of the request: it can say "no connection" for one that never
+/// reached its server, and need not try again at once one that ran out of time.
+int CodeOf(CURLcode result, const Transfer& transfer) {
+    if (transfer.isOverLimit) return EFBIG;
+    switch (result) {
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT: return ENETUNREACH;
+        case CURLE_OPERATION_TIMEDOUT: return ETIMEDOUT;
+        default: return 0;
+    }
+}
+
 Result<> Pump(CURLM* multi, const Transfer& transfer, const std::stop_token& stop) {
     const std::stop_callback wake(stop, [multi] { curl_multi_wakeup(multi); });
     while (!stop.stop_requested()) {
         int count = 0;
         if (const CURLMcode code = curl_multi_perform(multi, &count)) return Failure{curl_multi_strerror(code)};
         if (const CURLMsg* done = curl_multi_info_read(multi, &count)) {
-            if (done->data.result != CURLE_OK) return Failure{curl_easy_strerror(done->data.result)};
+            const CURLcode result = done->data.result;
+            if (result != CURLE_OK) return Failure{curl_easy_strerror(result), CodeOf(result, transfer)};
             return {};
         }
         if (std::chrono::steady_clock::now() - transfer.lastHeard > transfer.request.limits.stall) {
-            return Failure{"The server has stalled"};
+            return Failure{"The server has stalled", ETIMEDOUT};
         }
         curl_multi_poll(multi, nullptr, 0, POLL_MILLISECONDS, nullptr);
     }
-    return Failure{"Cancelled"};
+    return Failure{"Cancelled", ECANCELED};
 }
 
 /// An empty text when the address is malformed or lacks that part.
@@ -109,7 +128,7 @@ Result<Response> Send(const Request& request, std::stop_token stop) {
     curl_multi_add_handle(multi.get(), easy.get());
     const Result<> pumped = Pump(multi.get(), transfer, stop);
     curl_multi_remove_handle(multi.get(), easy.get());
-    if (!pumped) return Failure{pumped.Error()};
+    if (!pumped) return pumped.AsFailure();
 
     long status = 0;  // Stays 0 for a file.
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);

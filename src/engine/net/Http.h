@@ -36,6 +36,8 @@ struct Response {
 };
 
 /// Blocks, so it belongs on a worker; returns at once when `stop` is requested. Any status but success is a failure.
+/// The failure's code is ENETUNREACH when no server could be reached, ETIMEDOUT when it stalled or ran past `total`,
+/// EFBIG past `bodyBytes`, ECANCELED on a stop, and 0 otherwise.
 Result<Response> Send(const Request& request, std::stop_token stop = {});
 
 /// Percent-encodes each segment of a path and keeps the slashes.

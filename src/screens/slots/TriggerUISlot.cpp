@@ -1,8 +1,11 @@
 #include "screens/slots/TriggerUISlot.h"
 
+#include <cerrno>
+
 #include "app/network/NetworkController.h"
 #include "content/download/TriggerLoadChecker.h"
 #include "engine/di/Container.h"
+#include "engine/text/Localization.h"
 #include "screens/popups/NativePopupController.h"
 #include "screens/slots/LockImage.h"
 #include "screens/slots/ScrollIcon.h"
@@ -23,6 +26,7 @@ void TriggerUISlot::Init(TriggerRecord settings, float selectedScale) {
     Deselect(true);
     triggerLoadChecker->Init(Id(), slotSettings->bankName, slotSettings->storageType == StorageType::Embeded);
     triggerLoadChecker->OnBundleLoadedSuccessfully = {this, [this] { UpdateLockImage(true); }};
+    triggerLoadChecker->OnBundleLoadFailed = {this, &TriggerUISlot::OnDownloadFailed};
     scrollIcon->SetTriggerSlotIcon(slotSettings.get());
     UpdateLockImage(false);
 }
@@ -64,6 +68,14 @@ void TriggerUISlot::EnablingButton_OnClick() {
 void TriggerUISlot::HandleLoadableTriggerClick() {
     if (!networkController->IsInternetReachable()) return NativePopupController::ShowNoConnection();
     triggerLoadChecker->SetLoadingIconState(LoadingIconStates::Loading);
+}
+
+void TriggerUISlot::OnDownloadFailed(int code) {
+    if (code == ENETUNREACH) return NativePopupController::ShowNoConnection();
+    if (code == ENOSPC) {
+        NativePopupController::ShowNativePopup(Localization::Translate("StorageSpace/no_room.header"),
+                                               Localization::Translate("StorageSpace/no_room.message"));
+    }
 }
 
 void TriggerUISlot::ShowSelection(bool selected, bool isImmediate) {

@@ -9,13 +9,26 @@ namespace Brenquil::CloudStorage::FirebasePlugin {
 using namespace Tessavo::ApplicationUtils;
 
 void FirebaseStorage::StartService(bool status) {
-    if (!status) return;
-    bucket = connectionSettings.ServerHost();
-    Ready.Raise();
+    const bool isNew = status && !bucket;
+    if (isNew) bucket = connectionSettings.ServerHost();
+    for (Waiting& request : std::exchange(waiting, {})) {
+        if (bucket) {
+            Ask(request.filePath, std::move(request.successAction), std::move(request.failAction));
+        } else {
+            request.failAction("Non initialization storage");
+        }
+    }
+    if (isNew) Ready.Raise();
 }
 
 void FirebaseStorage::GetDownloadUrl(const std::string& filePath, Answer successAction, Answer failAction) {
-    if (!bucket) return failAction("Non initialization storage");
+    if (bucket) return Ask(filePath, std::move(successAction), std::move(failAction));
+    if (!SignInWanted.HasListeners()) return failAction("Non initialization storage");  // Nobody here signs in.
+    waiting.push_back({filePath, std::move(successAction), std::move(failAction)});
+    SignInWanted.Raise();
+}
+
+void FirebaseStorage::Ask(const std::string& filePath, Answer successAction, Answer failAction) {
     const auto answer = [successAction, failAction](Engine::Result<std::string> url) {
         if (!url) return failAction("error");
         successAction(*url);

@@ -7,7 +7,8 @@
 
 namespace Brenquil::CloudStorage::FirebasePlugin {
 
-/// Asks the back end for each address. Ready only once the user is signed in.
+/// Asks the back end for each address. Ready only once the user is signed in: a request made before that waits for
+/// the next sign-in attempt, which it asks for, and fails if that attempt does.
 class FirebaseStorage final : public Engine::Tracked,
                               public Tessavo::CloudStorage::IStorageProvider,
                               public Auth::FirebasePlugin::IAuthenticatedDependent {
@@ -21,10 +22,19 @@ public:
     void GetDownloadUrl(const std::string& filePath, Answer successAction, Answer failAction) override;
 
 private:
+    struct Waiting {
+        std::string filePath;
+        Answer successAction;
+        Answer failAction;
+    };
+
+    void Ask(const std::string& filePath, Answer successAction, Answer failAction);
+
     Platform::ICloudClient& client;
     Tessavo::ApplicationUtils::ConnectionSettings& connectionSettings;
     Tessavo::ApplicationUtils::UrlUtility& urlUtility;
     std::optional<std::string> bucket;
+    std::vector<Waiting> waiting;  ///< For the sign-in.
 };
 
 }  // namespace Brenquil::CloudStorage::FirebasePlugin

@@ -2,9 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
+
+#include "app/network/NetworkController.h"
 #include "app/preferences/AppPlayerPrefs.h"
 #include "content/config/ConfigReader.h"
 #include "engine/text/Localization.h"
+#include "platform/device/Device.h"
+#include "platform/device/Reachability.h"
 #include "support/AppTest.h"
 #include "support/FullDisk.h"
 #include "support/TestBundle.h"
@@ -117,13 +122,63 @@ TEST_P(Downloads, GiveUpOnAStalledServerAndRunOnceAtATime) {
 
     host.Break("toy.vidnet3d", Fault::None);
     ASSERT_TRUE(Until([&] {
-        if (failed.empty()) Get<ContentLoader>().AddToQueueForDownloads("toy.vidnet3d", 1);
+        Get<ContentLoader>().AddToQueueForDownloads("toy.vidnet3d", 1);
         Wait(0.2f);
         return !stored.empty();
     }));
     Settle();
     EXPECT_THAT(failed, ElementsAre("toy.vidnet3d"));
     EXPECT_EQ(TimesAsked("toy.vidnet3d"), 2);
+}
+
+TEST_P(Downloads, EndForGoodPastTheirDeadlineOrTheDisksReserveAndStartAgainWhenNextAsked) {
+    StartOnHost();
+    ContentLoader& loader = Get<ContentLoader>();
+    const std::string name = "toy.vidnet3d";
+    host.Serve(name, Content(name, 1));
+    struct Case {
+        const char* what;
+        std::function<void(bool)> cause;
+        int code;
+        long requests;  ///< Made by the failing attempt.
+    };
+    const Case cases[] = {
+        {"a server that drips",
+         [&](bool on) {
+             host.Break(name, on ? Fault::Drip : Fault::None);
+             loader.limits.total = std::chrono::seconds(on ? 1 : 300);
+         },
+         ETIMEDOUT, 1},
+        {"a disk above its reserve",
+         [&](bool on) { loader.reserveBytes = on ? std::numeric_limits<uintmax_t>::max() : 0; }, ENOSPC, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const long asked = TimesAsked(name);
+        failed.clear();
+        stored.clear();
+        test.cause(true);
+        Fetch(name, 1);
+        EXPECT_THAT(failed, ElementsAre(name));
+        EXPECT_EQ(loader.LastFailureCode(name), test.code);
+        EXPECT_EQ(TimesAsked(name), asked + test.requests);
+
+        test.cause(false);
+        Fetch(name, 1);
+        EXPECT_THAT(stored, ElementsAre(name));
+    }
+}
+
+TEST_P(Downloads, AskedForInARunThatStartedOfflineSignInAgainThoughNoChangeOfNetworkWasSeen) {
+    const auto network = std::make_shared<Platform::SwitchedReachability>(false);
+    Platform::Device::reachability = network;
+    StartOnHost();
+    Get<Tessavo::Network::NetworkController>().Dispose();  // Its poll would see the network come back.
+    network->state = Platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+    host.Serve("toy.vidnet3d", Content("toy.vidnet3d", 1));
+    Fetch("toy.vidnet3d", 1);
+    EXPECT_THAT(stored, Contains("toy.vidnet3d"));
+    EXPECT_THAT(failed, IsEmpty());
 }
 
 TEST_P(Downloads, DoNotHoldUpQuitting) {
