@@ -13,6 +13,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/input/detail/InputEvents.h"
 #include "engine/physics/Physics.h"
@@ -41,6 +42,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int HIDDEN_FRAME_MILLISECONDS = 250;
+/// Once nobody has touched the app for a while, what still moves moves slowly, and this many frames a second show it.
+constexpr int RESTING_FRAME_RATE = 30;
+constexpr auto REST_AFTER = std::chrono::seconds(2);
 constexpr const char* WINDOW_ICON = "icons/velmora-128.png";
 
 double MillisecondsSince(Clock::time_point start) {
@@ -103,9 +107,18 @@ void Runtime::Run() {
         if (Application::IsPaused()) {
             SDL_WaitEventTimeout(nullptr, HIDDEN_FRAME_MILLISECONDS);
         } else {
-            const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Application::targetFrameRate;
+            const bool isResting = IsResting();
+            const int rate =
+                isResting ? std::min(RESTING_FRAME_RATE, Application::targetFrameRate) : Application::targetFrameRate;
+            const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / rate;
             due = std::max(due + period, Clock::now() - period / 4);  // A late frame is not made up for.
-            std::this_thread::sleep_until(due);
+            if (!isResting) {
+                std::this_thread::sleep_until(due);
+                continue;
+            }
+            // The first touch after a rest ends the wait, so that the next frame answers it at once.
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now());
+            if (left.count() > 0 && SDL_WaitEventTimeout(nullptr, int(left.count())) == 1) due = Clock::now();
         }
     }
 }
@@ -188,10 +201,18 @@ void Runtime::HandleSystemEvents() {
     Input::BeginFrame();
 }
 
+bool Runtime::IsResting() const {
+    return Clock::now() - lastInput > REST_AFTER && Input::Touches().empty() && !Input::MouseHeld() &&
+           !SceneFade::IsShowing() && !Scenes::IsChanging();
+}
+
 void Runtime::HandleSystemEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT) Application::Quit();
     if (event.type == SDL_APP_LOWMEMORY) Application::LowMemory.Raise();
-    if (event.type != SDL_WINDOWEVENT) return Input::Handle(event, window->PixelsPerPoint());
+    if (event.type != SDL_WINDOWEVENT) {
+        lastInput = Clock::now();
+        return Input::Handle(event, window->PixelsPerPoint());
+    }
 
     drawnPrint.reset();  // Whatever befell the window, what it shows may be gone.
     switch (event.window.event) {

@@ -58,6 +58,8 @@ public:
 private:
     /// Only what lies in `damage`, in window pixels, when it is given.
     void DrawPart(std::optional<Rect> damage);
+    /// Nobody has touched the app for a while, and no scene is changing.
+    bool IsResting() const;
     void HandleSystemEvents();
     void HandleSystemEvent(const SDL_Event& event);
     void Simulate();
@@ -67,6 +69,7 @@ private:
     float unsimulatedSeconds = 0;
     bool started = false;
     FrameCost cost;
+    std::chrono::steady_clock::time_point lastInput = std::chrono::steady_clock::now();
     /// Of the picture on show, when it could be told.
     std::optional<Stillness::Print> drawnPrint;
 };
