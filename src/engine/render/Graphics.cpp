@@ -172,6 +172,7 @@ bool IsAvailable() {
 }
 
 TargetScope::TargetScope(const RenderTexture* target) : previous(std::exchange(currentTarget, target)) {
+    if (target) MarkContentChanged();  // Whatever shows that texture shows something new.
     Gl::RebindTarget();
 }
 
