@@ -105,7 +105,9 @@ void AppPlayerPrefs::DeleteAll() {
 }
 
 void AppPlayerPrefs::Save() {
-    if (const auto saved = Device::preferences->Save(); !saved) Engine::Log::Error("{}", saved.Error());
+    // A store that could not be read has said so once, at the start.
+    const auto saved = Device::preferences->Save();
+    if (!saved && !Device::preferences->IsUnreadable()) Engine::Log::Error("{}", saved.Error());
 }
 
 void AppPlayerPrefs::ClearCaches() {

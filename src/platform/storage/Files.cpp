@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "platform/storage/FileDescriptor.h"
 
 namespace Platform::Files {
@@ -72,6 +73,11 @@ Engine::Result<> Rename(const std::string& from, const std::string& to) {
     const FileDescriptor folder(open(std::filesystem::path(to).parent_path().c_str(), O_RDONLY | O_CLOEXEC));
     if (folder) fsync(*folder);
     return {};
+}
+
+void ReportUnreadable(std::string_view message) {
+    if (!Engine::Log::IsEnabled()) fmt::print(stderr, "error: {}\n", message);
+    Engine::Log::Error("{}", message);
 }
 
 std::string UnusedName(const std::string& path, std::string_view label) {
