@@ -26,7 +26,9 @@ public:
         std::string names;
         for (const std::string& file : plan.files) names += file + '/';
         Set("LD_PRELOAD", Drive::Program("libread-faults.so"));
-        Set("ASAN_OPTIONS", "verify_asan_link_order=0");
+        const char* sanitizer = std::getenv("ASAN_OPTIONS");
+        if (sanitizer) earlierSanitizerOptions = sanitizer;
+        Set("ASAN_OPTIONS", earlierSanitizerOptions + ":verify_asan_link_order=0");
         Set("VELMORA_READ_FAULTS_UNDER", std::filesystem::weakly_canonical(plan.folder));
         if (!names.empty()) Set("VELMORA_READ_FAULTS_OF", names);
         Set("VELMORA_READ_FAULTS_AT", std::to_string(plan.at));
@@ -35,6 +37,7 @@ public:
     }
     ~ReadFaults() {
         for (const char* variable : VARIABLES) unsetenv(variable);
+        if (!earlierSanitizerOptions.empty()) Set("ASAN_OPTIONS", earlierSanitizerOptions);
     }
     ReadFaults(const ReadFaults&) = delete;
 
@@ -58,4 +61,5 @@ private:
     static void Set(const char* variable, const std::string& value) { setenv(variable, value.c_str(), 1); }
 
     TempFolder report;
+    std::string earlierSanitizerOptions;
 };
