@@ -95,7 +95,7 @@ KeyValueStore::KeyValueStore(std::string path, Files::Access access) : path(std:
     Engine::Log::Error("{} is damaged; the {} values that could be read are kept", this->path, values.size());
     damagedBytes = std::move(*text);
     hasChanges = true;
-    if (const auto kept = KeepDamagedFileAside(); !kept) Engine::Log::Error("{}", kept.Error());
+    if (const auto saved = Save(); !saved) Engine::Log::Error("{}", saved.Error());
 }
 
 void KeyValueStore::Set(const std::string& key, Value value) {
