@@ -98,6 +98,18 @@ bool StrikesAt(int file) {
     return file >= 0 && file < MAX_WATCHED && watched[file] && Strikes(paths[file]);
 }
 
+/// VELMORA_READ_FAULTS_COUNT: a file that is given the number of reads of watched files, at the end of the run.
+__attribute__((destructor)) void TellCount() {
+    static const auto open = Real<int (*)(const char*, int, ...)>("open");
+    const char* path = getenv("VELMORA_READ_FAULTS_COUNT");
+    if (!path) return;
+    const int file = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) return;
+    char count[32];
+    [[maybe_unused]] const ssize_t written = write(file, count, snprintf(count, sizeof count, "%ld\n", reads.load()));
+    close(file);
+}
+
 }  // namespace
 
 extern "C" {
