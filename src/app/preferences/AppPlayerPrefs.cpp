@@ -105,9 +105,7 @@ void AppPlayerPrefs::DeleteAll() {
 }
 
 void AppPlayerPrefs::Save() {
-    // A store that could not be read has said so once, at the start.
-    const auto saved = Device::preferences->Save();
-    if (!saved && !Device::preferences->IsUnreadable()) Engine::Log::Error("{}", saved.Error());
+    if (const auto saved = Device::preferences->Save(); !saved) Engine::Log::Error("{}", saved.Error());
 }
 
 void AppPlayerPrefs::ClearCaches() {

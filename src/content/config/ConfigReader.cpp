@@ -42,8 +42,7 @@ bool ConfigReader::IsOfNoUse(int readFailure) {
 
 void ConfigReader::ForgetDownloaded(const std::string& configName, const std::string& why) {
     Engine::Log::Warning("The downloaded {} is not used, and will be fetched again: {}", configName, why);
-    AppPlayerPrefs::DeleteKey(configName);
-    AppPlayerPrefs::Save();
+    AppPlayerPrefs::DeleteKey(configName);  // The next write takes it to the disk, and a run that dies sees it again.
 }
 
 void ConfigReader::LogDefault(const std::string& nameConfig, bool isValid) {
