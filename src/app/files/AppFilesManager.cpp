@@ -64,6 +64,7 @@ Engine::Result<std::string> PasswordOfFileOnDisk(const std::string& path) {
     if (passwords.empty() || !Files::Exists(path)) return std::string();
     if (passwords.size() > 1) {
         const auto bytes = Files::Read(path, PROTECTED_TEXT_LIMIT);
+        if (!bytes && bytes.Code() == EFBIG) return passwords.front();  // No text of the app's, so no password is its.
         if (!bytes) return bytes.AsFailure();
         for (const std::string& password : passwords) {
             if (CryptoManager::DecryptString(*bytes, password)) return password;
