@@ -80,8 +80,7 @@ void PlayerProfileController::ReadSaveData() {
     onDisk = *saveData;
     LOG("read save {{ {} }}", saveData->ToString());
     if (!isFileDamaged) return;
-    Engine::Log::Error("{} is damaged; {} is kept of it, and it is kept aside as it was", FILE_NAME,
-                       saveData->ToString());
+    Engine::Log::Error("{} is damaged: it is copied aside as it is, and {} are kept", FILE_NAME, saveData->ToString());
     if (KeepDamagedFileAside()) {
         if (const auto written = WriteSaveData(); !written) Engine::Log::Error("{}", written.Error());
     }
