@@ -1,9 +1,14 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <iostream>
+#include <set>
 #include <thread>
 
+#include "support/Belongings.h"
 #include "support/Phone.h"
+#include "support/ReadFaults.h"
 #include "support/Vandal.h"
 
 using nlohmann::json;
@@ -157,6 +162,42 @@ TEST_P(Soak, DamagedFilesCrashNothing) {
         app.Do("monkey 200");
         phone.Quit();
     }
+}
+
+TEST_P(Soak, AReadThatFailsAtAnyPointOfAStartLosesNothing) {
+    const int rounds = Amount("VELMORA_SOAK_ROUNDS", 16);  // Every test run samples one read in this many.
+    const Belongings made = Belongings::Make(phone);
+    const TempFolder intact;
+    std::filesystem::copy(phone.folder / "data", intact.Path(), std::filesystem::copy_options::recursive);
+
+    std::vector<long> faulted;
+    int losses = 0;
+    for (long read = GetParam() + 1;; read += rounds) {
+        SCOPED_TRACE(read);
+        std::filesystem::remove_all(phone.folder / "data");
+        std::filesystem::copy(intact.Path(), phone.folder / "data", std::filesystem::copy_options::recursive);
+        {
+            const ReadFaults faults({.folder = phone.folder / "data", .at = read});
+            Drive& app = Start();
+            ArriveHome(app);  // Or not: the run goes on whatever it meets.
+            if (app.Try("play raspberry")["ok"] == true) app.Try("tap FavoriteToggle");
+            phone.Quit();
+            if (faults.Struck().empty()) break;  // The start made fewer reads.
+        }
+        faulted.push_back(read);
+
+        Drive& app = Start();
+        EXPECT_TRUE(ArriveHome(app)) << "the user is a stranger";
+        phone.Quit();
+        const Belongings found = Belongings::Of(phone);
+        const bool isWhole = found.slimes == made.slimes && found.consent == made.consent &&
+                             std::ranges::includes(std::set(found.favourites.begin(), found.favourites.end()),
+                                                   std::set(made.favourites.begin(), made.favourites.end()));
+        EXPECT_TRUE(isWhole) << testing::PrintToString(found) << " in place of " << testing::PrintToString(made);
+        losses += !isWhole;
+    }
+    std::cout << fmt::format("Round {}: faulted reads {}, losses {}\n", GetParam(), fmt::join(faulted, " "), losses);
+    EXPECT_FALSE(faulted.empty() && GetParam() == 0) << "the faults do not reach the app's reads";
 }
 
 INSTANTIATE_TEST_SUITE_P(Round, Soak, testing::Range(0, Amount("VELMORA_SOAK_ROUNDS", 1)));

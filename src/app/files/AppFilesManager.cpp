@@ -42,11 +42,18 @@ std::string PasswordFor(std::string_view text) {
     return std::to_string(int32_t(hash));
 }
 
+/// A password that a hand or another program stored as a number is still that number's text.
+std::string PasswordIn(const Platform::KeyValueStore& store, const std::string& key) {
+    if (auto text = store.Get<std::string>(key)) return std::move(*text);
+    if (const auto number = store.Get<int>(key)) return std::to_string(*number);
+    return "";
+}
+
 /// Likeliest first. Earlier versions of the app kept the password in the preferences.
 std::vector<std::string> StoredPasswords(const std::string& path) {
-    std::vector<std::string> passwords = {Device::secureStore->Get<std::string>(PasswordKey(path)).value_or(""),
-                                          Device::secureStore->Get<std::string>(EarlierPasswordKey(path)).value_or(""),
-                                          Device::preferences->Get<std::string>(PasswordKey(path)).value_or("")};
+    std::vector<std::string> passwords = {PasswordIn(*Device::secureStore, PasswordKey(path)),
+                                          PasswordIn(*Device::secureStore, EarlierPasswordKey(path)),
+                                          PasswordIn(*Device::preferences, PasswordKey(path))};
     std::erase(passwords, "");
     return passwords;
 }
@@ -57,6 +64,7 @@ Engine::Result<std::string> PasswordOfFileOnDisk(const std::string& path) {
     if (passwords.empty() || !Files::Exists(path)) return std::string();
     if (passwords.size() > 1) {
         const auto bytes = Files::Read(path, PROTECTED_TEXT_LIMIT);
+        if (!bytes && bytes.Code() == EFBIG) return passwords.front();  // No text of the app's, so no password is its.
         if (!bytes) return bytes.AsFailure();
         for (const std::string& password : passwords) {
             if (CryptoManager::DecryptString(*bytes, password)) return password;
@@ -97,34 +105,37 @@ Engine::Result<> AppFilesManager::WriteTextIntoFileWithProtection(std::string_vi
     return written;
 }
 
-std::optional<std::string> AppFilesManager::ReadTextFromFileWithProtection(const std::string& filePath) {
+Engine::Result<std::string> AppFilesManager::ReadTextFromFileWithProtection(const std::string& filePath) {
     auto bytes = Files::Read(filePath, PROTECTED_TEXT_LIMIT);
-    if (AppConstants::DevelopmentMode()) return bytes ? std::optional(std::move(*bytes)) : std::nullopt;
+    if (AppConstants::DevelopmentMode()) return bytes;
 
     LOG("Descrypting file - {}", FileName(filePath));
-    if (!bytes) {
-        Log::Error("{}", bytes.Error());
-        return std::nullopt;
-    }
+    if (!bytes) return bytes;
     const auto passwords = StoredPasswords(filePath);
     if (passwords.empty()) {
+        // Without the stores, nothing is known of the password.
+        for (const auto& store : {Device::secureStore, Device::preferences}) {
+            if (store->IsUnreadable()) return Failure{filePath + " cannot be opened, since its password is unreadable"};
+        }
         Log::Warning("Hash for file not found. File has been skipped - {}", FileName(filePath));
-        return std::nullopt;
+        return Failure{"There is no password for " + filePath, DAMAGED};
     }
     for (const std::string& password : passwords) {
         if (auto text = CryptoManager::DecryptString(*bytes, password)) return std::move(*text);
     }
-    Log::Error("Cannot decipher {}", filePath);
-    return std::nullopt;
+    return Failure{"Cannot decipher " + filePath, DAMAGED};
 }
 
 Engine::Result<> AppFilesManager::KeepAside(const std::string& filePath) {
-    const std::string aside = Files::UnusedName(filePath, "unreadable");
+    const auto bytes = Files::Read(filePath, PROTECTED_TEXT_LIMIT);
+    if (!bytes) return bytes.AsFailure();
+    const std::string aside = Files::UnusedName(filePath, "damaged");
+    // The password first, so that no copy is ever without it.
     const auto passwords = StoredPasswords(filePath);
     if (!passwords.empty()) Device::secureStore->Set(PasswordKey(aside), passwords[0]);
     if (passwords.size() > 1) Device::secureStore->Set(EarlierPasswordKey(aside), passwords[1]);
     if (auto saved = Device::secureStore->Save(); !saved) return saved;
-    return Files::Rename(filePath, aside);
+    return Files::Replace(aside, *bytes);
 }
 
 }  // namespace Tessavo::ApplicationUtils

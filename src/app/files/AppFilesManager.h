@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <cerrno>
 #include <string>
 #include <string_view>
 
@@ -27,9 +27,13 @@ public:
 
     /// Whatever fails or dies on the way, a later read gives the old text or the new. A failure is also logged.
     static Engine::Result<> WriteTextIntoFileWithProtection(std::string_view text, const std::string& filePath);
-    static std::optional<std::string> ReadTextFromFileWithProtection(const std::string& filePath);
+    /// The text. A missing file fails with the code ENOENT; one that is there, whole, but that does not give its text
+    /// with the code `DAMAGED`; any other code says that it could not be read, and nothing of what it holds.
+    static Engine::Result<std::string> ReadTextFromFileWithProtection(const std::string& filePath);
+    /// Its password is lost, or its bytes do not decipher.
+    static constexpr int DAMAGED = EBADMSG;
 
-    /// Moves a file, with its passwords, to a name that no later write or call will use.
+    /// Copies a file, with its passwords, to a name that no later write or call will use.
     static Engine::Result<> KeepAside(const std::string& filePath);
 
 private:

@@ -18,7 +18,7 @@ void ConfigReader::Initialize() {
     LOG("Initialize : ConfigReader");
 }
 
-std::optional<std::string> ConfigReader::LoadContentFromConfig(const std::string& configName) const {
+Engine::Result<std::string> ConfigReader::LoadContentFromConfig(const std::string& configName) const {
     return AppFilesManager::ReadTextFromFileWithProtection(AppFilesManager::DataPathForFile(configName));
 }
 
@@ -34,6 +34,15 @@ bool ConfigReader::IsNeedReadFromLocalConfig(const std::string& configName) cons
 std::optional<std::string> ConfigReader::ResourceText(const std::string& name) {
     const auto asset = Engine::Resources::Load<Engine::TextAsset>(name);
     return asset ? std::optional(asset->bytes) : std::nullopt;
+}
+
+bool ConfigReader::IsOfNoUse(int readFailure) {
+    return readFailure == AppFilesManager::DAMAGED || readFailure == EFBIG;
+}
+
+void ConfigReader::ForgetDownloaded(const std::string& configName, const std::string& why) {
+    Engine::Log::Warning("The downloaded {} is not used, and will be fetched again: {}", configName, why);
+    AppPlayerPrefs::DeleteKey(configName);  // The next write takes it to the disk, and a run that dies sees it again.
 }
 
 void ConfigReader::LogDefault(const std::string& nameConfig, bool isValid) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/config/ServerConfigFilesAdapter.h"
+#include "engine/core/Log.h"
 
 namespace Tessavo::ApplicationUtils {
 
@@ -14,11 +15,25 @@ public:
 
     void Initialize();
 
-    /// The downloaded copy when there is a good one, else the built-in copy.
+    /// The downloaded copy when there is a good one, else the built-in copy. A downloaded copy that is of no use, for
+    /// damage or for the version that stored it, is forgotten, so that it is fetched again; one that cannot be read
+    /// for now is left alone.
     template <class T>
     std::optional<T> LoadConfigWithCheckDownloadedOrLoadLocal(const std::string& nameConfig) const {
-        if (!IsNeedReadFromLocalConfig(nameConfig) && IsExistConfig(nameConfig)) {
-            if (auto downloaded = Load<T>(nameConfig)) return downloaded;
+        if (IsExistConfig(nameConfig)) {
+            if (IsNeedReadFromLocalConfig(nameConfig)) {
+                ForgetDownloaded(nameConfig, "it was stored by another version of the app");
+            } else if (const auto text = LoadContentFromConfig(nameConfig); !text) {
+                if (IsOfNoUse(text.Code())) {
+                    ForgetDownloaded(nameConfig, text.Error());
+                } else {
+                    Engine::Log::Error("{}", text.Error());
+                }
+            } else if (auto downloaded = ServerConfigFilesAdapter::LoadFromJSON<T>(*text)) {
+                return downloaded;
+            } else {
+                ForgetDownloaded(nameConfig, "it does not parse");
+            }
         }
         return GetConfigFromDefault<T>(nameConfig);
     }
@@ -26,7 +41,8 @@ public:
     /// The data folder's copy only.
     template <class T>
     std::optional<T> Load(const std::string& configName) const {
-        return Parse<T>(LoadContentFromConfig(configName));
+        const auto text = LoadContentFromConfig(configName);
+        return text ? ServerConfigFilesAdapter::LoadFromJSON<T>(*text) : std::nullopt;
     }
 
     template <class T>
@@ -41,7 +57,7 @@ public:
         return Parse<T>(ResourceText(configName));
     }
 
-    std::optional<std::string> LoadContentFromConfig(const std::string& configName) const;
+    Engine::Result<std::string> LoadContentFromConfig(const std::string& configName) const;
     bool IsExistConfig(const std::string& configName) const;
     bool IsNeedReadFromLocalConfig(const std::string& configName) const;
 
@@ -51,6 +67,9 @@ private:
         return text ? ServerConfigFilesAdapter::LoadFromJSON<T>(*text) : std::nullopt;
     }
     static std::optional<std::string> ResourceText(const std::string& name);
+    /// Damaged, or larger than any configuration.
+    static bool IsOfNoUse(int readFailure);
+    static void ForgetDownloaded(const std::string& configName, const std::string& why);
     static void LogDefault(const std::string& nameConfig, bool isValid);
 
     const ServerConfigFilesAdapter& adapter;

@@ -1,10 +1,14 @@
 #include "content/profile/PlayerProfileController.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cerrno>
 
 #include "app/debug/AppDebugModes.h"
 #include "app/files/AppFilesManager.h"
 #include "content/config/ConfigReader.h"
+#include "platform/storage/Files.h"
 
 namespace Velmora::Scripts::PlayerProfile {
 namespace {
@@ -59,21 +63,40 @@ Engine::Result<> PlayerProfileController::AddUnlockedTrigger(const std::string& 
 }
 
 void PlayerProfileController::ReadSaveData() {
-    if (readerConfigToData.IsExistConfig(FILE_NAME)) {
-        saveData = readerConfigToData.Load<SaveData>(FILE_NAME);
-        isFileUnreadable = !saveData;
-        KeepUnreadableFileAside();
+    saveData.emplace();
+    if (auto text = readerConfigToData.LoadContentFromConfig(FILE_NAME)) {
+        auto salvaged = SaveData::Salvage(*text);
+        saveData = std::move(salvaged.data);
+        isFileDamaged = !salvaged.isWhole;
+    } else if (text.Code() == AppFilesManager::DAMAGED) {
+        isFileDamaged = true;
+    } else if (text.Code() != ENOENT) {
+        unreadable = Engine::Failure{
+            fmt::format("Nothing is saved, since the profile could not be read at the start: {}", text.Error()),
+            text.Code()};
+        Platform::Files::ReportUnreadable(text.Error() +
+                                          ". The profile is left as it is until a start that can read it.");
     }
-    if (!saveData) saveData.emplace();
     onDisk = *saveData;
     LOG("read save {{ {} }}", saveData->ToString());
+    if (!isFileDamaged) return;
+    Engine::Log::Error("{} is damaged: it is copied aside as it is, and {} are kept", FILE_NAME, saveData->ToString());
+    if (KeepDamagedFileAside()) {
+        if (const auto written = WriteSaveData(); !written) Engine::Log::Error("{}", written.Error());
+    }
 }
 
 Engine::Result<> PlayerProfileController::WriteSaveData() {
     SaveData& data = CurrentSaveData();
-    auto written = KeepUnreadableFileAside() ? AppFilesManager::WriteTextIntoFileWithProtection(
-                                                   data.ToJson(), AppFilesManager::DataPathForFile(FILE_NAME))
-                                             : Engine::Failure{"The earlier profile could not be moved out of the way"};
+    Engine::Result<> written = {};
+    if (unreadable) {
+        written = *unreadable;
+    } else if (!KeepDamagedFileAside()) {
+        written = Engine::Failure{"The damaged profile could not be kept aside, so it is not written over"};
+    } else {
+        written = AppFilesManager::WriteTextIntoFileWithProtection(data.ToJson(),
+                                                                   AppFilesManager::DataPathForFile(FILE_NAME));
+    }
     if (!written) {
         data = onDisk;
         return written;
@@ -83,11 +106,11 @@ Engine::Result<> PlayerProfileController::WriteSaveData() {
     return {};
 }
 
-bool PlayerProfileController::KeepUnreadableFileAside() {
-    if (!isFileUnreadable) return true;
+bool PlayerProfileController::KeepDamagedFileAside() {
+    if (!isFileDamaged) return true;
     const auto kept = AppFilesManager::KeepAside(AppFilesManager::DataPathForFile(FILE_NAME));
     if (!kept) Engine::Log::Error("{}", kept.Error());
-    isFileUnreadable = !kept;
+    isFileDamaged = !kept;
     return bool(kept);
 }
 

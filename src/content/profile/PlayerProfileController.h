@@ -48,13 +48,16 @@ private:
     void ReadSaveData();
     Engine::Result<> WriteSaveData();
     /// Returns whether the profile's own name is free to be written.
-    bool KeepUnreadableFileAside();
+    bool KeepDamagedFileAside();
 
     Tessavo::ApplicationUtils::ConfigReader& readerConfigToData;
     std::optional<SaveData> saveData;
     /// What the file holds, for going back to after a failed write.
     SaveData onDisk;
-    bool isFileUnreadable = false;
+    /// The file is there but could not be read in this run, so it is never written over: why.
+    std::optional<Engine::Failure> unreadable;
+    /// Until a copy of the damaged file is safe aside.
+    bool isFileDamaged = false;
 };
 
 }  // namespace Velmora::Scripts::PlayerProfile

@@ -9,38 +9,91 @@ namespace Velmora::Scripts::PlayerProfile {
 namespace {
 
 using Engine::Json;
-using namespace JsonRecord;
+using JsonRecord::Member;
 
-TouchAudioEventInfo ReadSound(const Json& json) {
+/// Notes, while a text is read, whether any part of it had to be given up.
+class Salvager {
+public:
+    bool isWhole = true;
+
+    /// Reads the member into the field, or leaves the field as it was.
+    template <class T>
+    void Read(const Json& object, const char* key, T& field) {
+        Try([&] {
+            T value = field;
+            JsonRecord::Read(object, key, value);
+            field = std::move(value);
+        });
+    }
+
+    /// Every entry that can be read, each by `readItem`, which returns none for one to leave out.
+    template <class T>
+    void ReadList(const Json& object, const char* key, std::vector<T>& list, auto readItem) {
+        Try([&] {
+            const Json* member = Member(object, key);
+            if (!member) return;
+            for (const Json& item : member->get_ref<const Json::array_t&>()) {
+                std::optional<T> entry;
+                Try([&] { entry = readItem(item); });
+                if (entry) list.push_back(std::move(*entry));
+                isWhole &= entry.has_value();
+            }
+        });
+    }
+
+    bool Try(auto read) {
+        try {
+            read();
+            return true;
+        } catch (const Json::exception&) {
+            isWhole = false;
+            return false;
+        }
+    }
+};
+
+TouchAudioEventInfo ReadSound(const Json& json, Salvager& salvager) {
     TouchAudioEventInfo sound;
-    Read(json, "touchType", sound.touchType);
-    Read(json, "eventName", sound.eventName);
+    salvager.Read(json, "touchType", sound.touchType);
+    salvager.Read(json, "eventName", sound.eventName);
     return sound;
 }
 
-Engine::Color ReadColor(const Json& json) {
+Engine::Color ReadColor(const Json& json, Salvager& salvager) {
     Engine::Color color{0};
-    Read(json, "r", color.r);
-    Read(json, "g", color.g);
-    Read(json, "b", color.b);
-    Read(json, "a", color.a);
+    salvager.Read(json, "r", color.r);
+    salvager.Read(json, "g", color.g);
+    salvager.Read(json, "b", color.b);
+    salvager.Read(json, "a", color.a);
     return color;
 }
 
-TriggerContainer ReadSlime(const Json& json) {
+/// None for a slime that could not be played or told apart from the others.
+std::optional<TriggerContainer> ReadSlime(const Json& json, Salvager& salvager) {
     TriggerContainer slime;
-    Read(json, "BuilderVersion", slime.BuilderVersion);
-    Read(json, "Id", slime.Id);
-    Read(json, "Name", slime.Name);
-    Read(json, "Material", slime.Material);
-    if (const Json* color = Member(json, "Color")) slime.Color = ReadColor(*color);
-    Read(json, "Intensive", slime.Intensive);
+    JsonRecord::Read(json, "Id", slime.Id);
     if (const Json* feel = Member(json, "TriggerSettings")) slime.TriggerSettings = ReadDeformerSettings(*feel);
-    Read(json, "DecorationIDs", slime.DecorationIDs);
-    Read(json, "Vibration", slime.Vibration);
-    ReadList(json, "TouchAudioEventInfos", slime.TouchAudioEventInfos, ReadSound);
-    Read(json, "BankName", slime.BankName);
+    salvager.Read(json, "BuilderVersion", slime.BuilderVersion);
+    salvager.Read(json, "Name", slime.Name);
+    salvager.Read(json, "Material", slime.Material);
+    if (const Json* color = Member(json, "Color")) slime.Color = ReadColor(*color, salvager);
+    salvager.Read(json, "Intensive", slime.Intensive);
+    salvager.Read(json, "DecorationIDs", slime.DecorationIDs);
+    salvager.Read(json, "Vibration", slime.Vibration);
+    salvager.ReadList(json, "TouchAudioEventInfos", slime.TouchAudioEventInfos,
+                      [&](const Json& sound) { return std::optional(ReadSound(sound, salvager)); });
+    salvager.Read(json, "BankName", slime.BankName);
     return slime;
+}
+
+SaveData ReadProfile(const Json& root, Salvager& salvager) {
+    SaveData data;
+    salvager.ReadList(root, "CreativeTriggersList", data.CreativeTriggersList,
+                      [&](const Json& slime) { return ReadSlime(slime, salvager); });
+    const auto readId = [](const Json& id) { return std::optional(id.get<std::string>()); };
+    salvager.ReadList(root, "UnlockedTriggers", data.UnlockedTriggers, readId);
+    salvager.ReadList(root, "FavoriteTriggers", data.FavoriteTriggers, readId);
+    return data;
 }
 
 Json WriteSlime(const TriggerContainer& slime) {
@@ -64,11 +117,17 @@ Json WriteSlime(const TriggerContainer& slime) {
 }  // namespace
 
 Engine::Result<SaveData> SaveData::Parse(std::string_view text) {
-    return JsonRecord::Parse<SaveData>(text, [](const Json& root, SaveData& data) {
-        ReadList(root, "CreativeTriggersList", data.CreativeTriggersList, ReadSlime);
-        Read(root, "UnlockedTriggers", data.UnlockedTriggers);
-        Read(root, "FavoriteTriggers", data.FavoriteTriggers);
-    });
+    auto salvaged = Salvage(text);
+    if (!salvaged.isWhole) return Engine::Failure{"The profile is not whole"};
+    return std::move(salvaged.data);
+}
+
+SaveData::Salvaged SaveData::Salvage(std::string_view text) {
+    const auto document = Engine::ParseJson(text);
+    if (!document || !document->is_object()) return {.isWhole = false};
+    Salvager salvager;
+    SaveData data = ReadProfile(*document, salvager);
+    return {std::move(data), salvager.isWhole};
 }
 
 std::string SaveData::ToJson() const {

@@ -30,7 +30,12 @@ struct TriggerContainer {
 
 /// All that the user has made and chosen.
 struct SaveData {
+    struct Salvaged;
+
     static Engine::Result<SaveData> Parse(std::string_view text);
+    /// Every part of the text that can be read: a member of the wrong type keeps its default, and a slime whose
+    /// id or feel cannot be read, or an entry of a list that is not what the list holds, is left out.
+    static Salvaged Salvage(std::string_view text);
 
     std::vector<TriggerContainer> CreativeTriggersList;
     std::vector<std::string> UnlockedTriggers;
@@ -41,6 +46,12 @@ struct SaveData {
     std::string ToString() const;
 
     bool operator==(const SaveData&) const = default;
+};
+
+struct SaveData::Salvaged {
+    SaveData data;
+    /// Nothing was left out or put back to its default.
+    bool isWhole = true;
 };
 
 }  // namespace Velmora::Scripts::PlayerProfile

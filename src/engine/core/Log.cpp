@@ -23,6 +23,10 @@ void Log::SetEnabled(bool enabled) {
     printing = enabled;
 }
 
+bool Log::IsEnabled() {
+    return printing;
+}
+
 void Log::Write(LogType type, std::string_view message) {
     static constexpr const char* PREFIXES[] = {"", "warning: ", "error: ", "error: "};
     std::string line(message);

@@ -18,6 +18,7 @@ public:
 
     /// Whether lines are also printed on standard error.
     static void SetEnabled(bool enabled);
+    static bool IsEnabled();
 
     /// Writes a finished line, braces and all.
     static void Write(LogType type, std::string_view message);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "platform/storage/FileDescriptor.h"
 
 namespace Platform::Files {
@@ -20,7 +21,11 @@ Engine::Failure SystemFailure(std::string_view action, const std::string& path) 
 
 Engine::Result<> WriteAndFlush(const std::string& path, std::string_view bytes, Access access) {
     const mode_t mode = access == Access::OwnerOnly ? 0600 : 0644;
-    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
+    // A stale draft, or a link planted in its place, is removed and never followed.
+    const auto create = [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode); };
+    int descriptor = create();
+    if (descriptor < 0 && errno == EEXIST && unlink(path.c_str()) == 0) descriptor = create();
+    const FileDescriptor file(descriptor);
     if (!file) return SystemFailure("create", path);
     while (!bytes.empty()) {
         const ssize_t written = write(*file, bytes.data(), bytes.size());
@@ -72,6 +77,11 @@ Engine::Result<> Rename(const std::string& from, const std::string& to) {
     const FileDescriptor folder(open(std::filesystem::path(to).parent_path().c_str(), O_RDONLY | O_CLOEXEC));
     if (folder) fsync(*folder);
     return {};
+}
+
+void ReportUnreadable(std::string_view message) {
+    if (!Engine::Log::IsEnabled()) fmt::print(stderr, "error: {}\n", message);
+    Engine::Log::Error("{}", message);
 }
 
 std::string UnusedName(const std::string& path, std::string_view label) {

@@ -23,6 +23,10 @@ Engine::Result<std::string> Read(const std::string& path, size_t limit);
 Engine::Result<> Replace(const std::string& path, std::string_view bytes, Access access = Access::Default);
 Engine::Result<> Rename(const std::string& from, const std::string& to);
 
+/// For a file of the user's that could not be read: said on standard error even where the log is silenced, since it
+/// is the user's own data, and logged.
+void ReportUnreadable(std::string_view message);
+
 /// The first of `path.label-1`, `path.label-2` and so on that is free.
 std::string UnusedName(const std::string& path, std::string_view label);
 

@@ -16,7 +16,8 @@ public:
 
     /// A store in memory only.
     KeyValueStore() = default;
-    /// Reads the file. A damaged one is kept aside under another name, and the store starts empty.
+    /// Reads the file. Of a damaged one, a copy is kept aside under another name, and the store starts with every
+    /// value that could be read from it. A file that cannot be read at all is left as it is (see `IsUnreadable`).
     explicit KeyValueStore(std::string path, Files::Access access = Files::Access::Default);
 
     bool Has(const std::string& key) const { return values.contains(key); }
@@ -39,14 +40,16 @@ public:
     Engine::Result<> Save();
 
 private:
-    Engine::Result<> Load();
+    /// Whether the whole file was sound.
+    bool Salvage(std::string_view text);
     Engine::Result<> KeepDamagedFileAside();
 
     std::string path;
     Files::Access access = Files::Access::Default;
     std::map<std::string, Value> values;
     bool hasChanges = false;
-    bool isFileDamaged = false;
+    /// The damaged file as it was, until a copy of it is safe aside.
+    std::optional<std::string> damagedBytes;
     bool isFileUnreadable = false;
 };
 

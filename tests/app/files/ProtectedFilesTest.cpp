@@ -36,7 +36,10 @@ protected:
     static bool Write(const std::string& text) {
         return bool(AppFilesManager::WriteTextIntoFileWithProtection(text, Path()));
     }
-    static std::optional<std::string> Read() { return AppFilesManager::ReadTextFromFileWithProtection(Path()); }
+    static std::optional<std::string> Read() {
+        auto text = AppFilesManager::ReadTextFromFileWithProtection(Path());
+        return text ? std::optional(std::move(*text)) : std::nullopt;
+    }
 
     /// Runs the command line's own cipher, with a key and IV from its own key derivation.
     void OpenSsl(const std::string& direction, const std::string& password, const std::string& from,

@@ -1,11 +1,19 @@
+#include <nlohmann/json.hpp>
+
 #include "app/preferences/StatisticsManager.h"
 #include "app/startup/DataFolder.h"
+#include "platform/device/Device.h"
+#include "platform/storage/KeyValueStore.h"
 #include "support/AppTest.h"
 #include "support/FullDisk.h"
 
 using namespace testing;
+using nlohmann::json;
+using Platform::Device;
 using std::filesystem::perms;
 using Tessavo::ApplicationUtils::AppPlayerPrefs;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
 
 namespace {
 
@@ -43,6 +51,80 @@ TEST_F(Preferences, ThatAreDamagedAreKeptAsideEachUnderANameOfItsOwn) {
         const std::string suffix = ".damaged-" + std::to_string(++number);
         EXPECT_EQ(data.Read("prefs.json" + suffix), text);
         EXPECT_EQ(data.Read("keys.json" + suffix), text);
+    }
+}
+
+TEST_F(Preferences, ThatAreDamagedKeepEveryValueThatCanBeRead) {
+    const struct {
+        std::string text;
+        json kept;
+        std::vector<std::string> lost;
+    } cases[] = {
+        {R"({"a": 1, "b": "two", "c": 3)", {{"a", 1}, {"b", "two"}}, {"c"}},  // The cut may have shortened the last.
+        {R"({"a": 1, "b": "tw)", {{"a", 1}}, {"b"}},
+        {"{\"a\": 1, \"b\": \"\xFF\", \"c\": 3}", {{"a", 1}}, {"b", "c"}},
+        {R"({"a": 1, "nested": {"b": [1]}, "c": 3.5, "d": true})", {{"a", 1}, {"c", 3.5}, {"d", 1}}, {"nested", "b"}},
+        {R"([{"a": 1}])", json::object(), {"a"}},
+        {"\x01\x02\x03", json::object(), {}},
+    };
+    for (const auto& [text, kept, lost] : cases) {
+        SCOPED_TRACE(text);
+        Quit();
+        data.Write("prefs.json", text);
+        data.Write("keys.json", text);
+        Start();
+        Quit();
+        for (const std::string file : {"prefs.json", "keys.json"}) {
+            const json stored = json::parse(data.Read(file));
+            for (const auto& [key, value] : kept.items()) EXPECT_EQ(stored.value(key, json()), value) << file;
+            for (const std::string& key : lost) EXPECT_FALSE(stored.contains(key)) << file;
+        }
+    }
+}
+
+TEST_F(Preferences, ThatCannotBeReadAreLeftAsTheyAreAndSaySoEvenWhenTheLogIsSilent) {
+    const struct {
+        std::string file;
+        std::function<void(const std::filesystem::path&)> spoil;
+        std::string why;
+    } cases[] = {
+        {"prefs.json", [](const auto& path) { std::filesystem::resize_file(path, 9 << 20); }, "larger than"},
+        {"keys.json", [](const auto& path) { std::filesystem::resize_file(path, 9 << 20); }, "larger than"},
+        {"prefs.json",
+         [](const auto& path) {
+             std::filesystem::remove(path);
+             std::filesystem::create_directory(path);
+         },
+         "Is a directory"},
+    };
+    Start();
+    AppPlayerPrefs::SetString("kept", "yes");
+    Quit();
+    const TempFolder saved;
+    for (const std::string file : {"prefs.json", "keys.json"}) std::filesystem::copy(data / file, saved / file);
+
+    for (const auto& [file, spoil, why] : cases) {
+        SCOPED_TRACE(file + " " + why);
+        spoil(data / file);
+        const auto spoilt = std::filesystem::status(data / file).type();
+        CaptureStderr();
+        Start();
+        EXPECT_THAT(GetCapturedStderr(), AllOf(HasSubstr(file), HasSubstr(why)));
+        const auto& store = file == "keys.json" ? Device::secureStore : Device::preferences;
+        EXPECT_TRUE(store->IsUnreadable());
+        store->Set("new", 1);
+        EXPECT_THAT(store->Save().Error(), HasSubstr(file));
+        EXPECT_EQ(store->Get<int>("new"), 1) << "the run goes on in memory";
+        Quit();
+        EXPECT_EQ(std::filesystem::status(data / file).type(), spoilt);
+        EXPECT_FALSE(std::filesystem::exists(data / (file + ".damaged-1")));
+
+        std::filesystem::remove_all(data / file);
+        std::filesystem::copy(saved / file, data / file);
+        Start();
+        EXPECT_EQ(AppPlayerPrefs::GetString("kept"), "yes");
+        EXPECT_FALSE(Device::secureStore->IsUnreadable() || Device::preferences->IsUnreadable());
+        Quit();
     }
 }
 

@@ -1,8 +1,11 @@
 #include "content/config/ConfigReader.h"
 
+#include "app/files/AppFilesManager.h"
 #include "app/preferences/AppPlayerPrefs.h"
 #include "content/config/AssetsConfig.h"
 #include "content/download/ContentLoader.h"
+#include "platform/device/Device.h"
+#include "platform/storage/KeyValueStore.h"
 #include "support/AppTest.h"
 
 using namespace Tessavo::ApplicationUtils;
@@ -49,6 +52,37 @@ TEST_F(Configurations, FallBackToTheBuiltInCopyWhateverIsWrongWithTheDownloadedO
         errors.clear();
         EXPECT_EQ(FirstName(), "built in") << text.substr(0, 50);
         EXPECT_EQ(errors.at(0), "Don't panic, next exception is processed!");
+    }
+}
+
+TEST_F(Configurations, ADownloadedCopyOfNoUseIsForgottenSoThatItIsFetchedAgain) {
+    const auto path = AppFilesManager::DataPathForFile("list.json");
+    const struct {
+        std::string trouble;
+        std::function<void()> cause;
+        bool isForgotten;
+    } cases[] = {
+        {"damaged", [] { Download("{"); }, true},
+        {"password lost", [] { Platform::Device::secureStore->Delete("cryptodata:list.json"); }, true},
+        {"bytes spoilt", [&] { EXPECT_TRUE(Platform::Files::Replace(path, std::string(32, 'x'))); }, true},
+        {"huge", [&] { std::filesystem::resize_file(path, 129 << 20); }, true},
+        {"stored by another version", [&] { adapter.isSafeModeForLaunch = true; }, true},
+        {"unreadable for now",
+         [&] {
+             std::filesystem::remove(path);
+             std::filesystem::create_directory(path);
+         },
+         false},
+    };
+    for (const auto& [trouble, cause, isForgotten] : cases) {
+        SCOPED_TRACE(trouble);
+        adapter.isSafeModeForLaunch = false;
+        std::filesystem::remove_all(path);
+        Download(R"({"AllDynamicContent": [{"AssetName": "downloaded"}]})");
+        AppPlayerPrefs::SetString("list.json_AppVer.", "0.9");  // Which only safe mode minds.
+        cause();
+        EXPECT_EQ(FirstName(), "built in");
+        EXPECT_EQ(ContentLoader::IsValidAsset("list.json", 1), !isForgotten);
     }
 }
 

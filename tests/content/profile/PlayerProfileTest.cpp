@@ -1,8 +1,14 @@
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
 #include "app/files/AppFilesManager.h"
+#include "app/startup/DataFolder.h"
 #include "content/profile/PlayerProfileController.h"
 #include "support/AppTest.h"
 
 using namespace testing;
+using nlohmann::json;
 using namespace Velmora::Scripts::PlayerProfile;
 using Tessavo::ApplicationUtils::AppFilesManager;
 
@@ -13,7 +19,8 @@ protected:
     static PlayerProfileController& Player() { return Get<PlayerProfileController>(); }
 
     static std::optional<std::string> Read(const std::string& name) {
-        return AppFilesManager::ReadTextFromFileWithProtection(AppFilesManager::DataPathForFile(name));
+        auto text = AppFilesManager::ReadTextFromFileWithProtection(AppFilesManager::DataPathForFile(name));
+        return text ? std::optional(std::move(*text)) : std::nullopt;
     }
 };
 
@@ -45,20 +52,115 @@ TEST_F(Profile, IsOnDiskAfterEveryChangeAndComesBackWhole) {
     EXPECT_EQ(Player().CurrentSaveData(), expected);
 }
 
-TEST_F(Profile, ThatCannotBeReadIsKeptAsideWithItsPasswordEveryTime) {
-    const std::string unreadable[] = {R"({"FavoriteTriggers": ["gold")", R"({"FavoriteTriggers": "gold"})"};
+TEST_F(Profile, ThatIsDamagedKeepsWhatCanBeReadAndACopyAsideWithItsPassword) {
+    const auto slime = [](std::string id, std::string bank, std::optional<float> force = {}) {
+        TriggerContainer container{.Id = std::move(id), .BankName = std::move(bank)};
+        container.TriggerSettings.force = force.value_or(container.TriggerSettings.force);
+        return container;
+    };
+    const struct {
+        std::string text;
+        SaveData kept;
+    } cases[] = {
+        {R"({"FavoriteTriggers": ["gold")", {}},
+        {R"({"FavoriteTriggers": "gold", "UnlockedTriggers": ["gold_IsAvailibleFor_1"]})",
+         {.UnlockedTriggers = {"gold_IsAvailibleFor_1"}}},
+        {R"({"FavoriteTriggers": ["gold", 5, null, "pink"]})", {.FavoriteTriggers = {"gold", "pink"}}},
+        {R"({"CreativeTriggersList": [{"Id": "one", "Name": 5, "BankName": "syrup", "Color": "red"},)"
+         R"( {"Id": 7}, "junk", {"Id": "two", "TriggerSettings": {"force": 2}, "DecorationIDs": [1]}],)"
+         R"( "FavoriteTriggers": ["two"]})",
+         {.CreativeTriggersList = {slime("one", "syrup"), slime("two", "", 2)}, .FavoriteTriggers = {"two"}}},
+    };
     Start();
-    for (const std::string& text : unreadable) {
+    int number = 0;
+    for (const auto& [text, kept] : cases) {
+        SCOPED_TRACE(text);
         Quit();
         if (const auto folder = Velmora::DataFolder::Open(data.Path())) {
             ASSERT_TRUE(AppFilesManager::WriteTextIntoFileWithProtection(text, data / "network/playerData.dat"));
         }
         Start();
-        EXPECT_EQ(Player().CurrentSaveData(), SaveData());
+        EXPECT_EQ(Player().CurrentSaveData().ToJson(), kept.ToJson());
+        EXPECT_EQ(Read("playerData.dat.damaged-" + std::to_string(++number)), text);
+        Start();
+        EXPECT_EQ(Player().CurrentSaveData().ToJson(), kept.ToJson()) << "what was kept is whole on the disk";
+        EXPECT_EQ(Read("playerData.dat.damaged-" + std::to_string(number + 1)), std::nullopt);
     }
+}
+
+TEST_F(Profile, OutlivesDamageToThePasswords) {
     Start();
-    EXPECT_EQ(Read("playerData.dat.unreadable-1"), unreadable[0]);
-    EXPECT_EQ(Read("playerData.dat.unreadable-2"), unreadable[1]);
+    ASSERT_TRUE(Player().AddTriggerToFavorite("gold"));
+    Quit();
+    const std::string password = json::parse(data.Read("keys.json"))["cryptodata:playerData.dat"];
+    const std::string kept = fmt::format(R"({{"cryptodata:playerData.dat": "{}")", password);
+    const std::string damaged[] = {
+        kept + R"(, "anonymousId": "cut)",
+        kept + R"(, "anonymousId": "\xFF\xFE"})",
+        R"({"extra": {"nested": [1]}, )" + kept.substr(1) + "}",
+        kept + ", \"binary\": \x01\x02\x03",
+    };
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        data.Write("keys.json", text);
+        Start();
+        EXPECT_THAT(Player().GetFavoritesList(), ElementsAre("gold"));
+        Quit();
+        EXPECT_TRUE(std::filesystem::exists(data / "network/playerData.dat"));
+    }
+    EXPECT_THAT(data.Read("keys.json.damaged-4"), damaged[3]);
+
+    data.Write("keys.json", fmt::format(R"({{"cryptodata:playerData.dat": {}}})", password));
+    Start();
+    EXPECT_THAT(Player().GetFavoritesList(), ElementsAre("gold")) << "a password stored as a number";
+}
+
+TEST_F(Profile, ThatCannotBeReadIsLeftAsItIsAndNoChangeIsSaved) {
+    const std::string files[] = {"network/playerData.dat", "keys.json"};
+    Start();
+    ASSERT_TRUE(Player().AddTriggerToFavorite("gold"));
+    Quit();
+    const TempFolder saved;
+    for (const std::string& file : files)
+        std::filesystem::copy(data / file, saved / std::filesystem::path(file).filename());
+
+    const struct {
+        std::string file;
+        std::function<void(const std::filesystem::path&)> spoil;
+    } cases[] = {
+        {files[0],
+         [](const auto& path) {
+             std::filesystem::remove(path);
+             std::filesystem::create_directory(path);
+         }},
+        {files[0], [](const auto& path) { std::filesystem::resize_file(path, 129 << 20); }},
+        {files[1], [](const auto& path) { std::filesystem::resize_file(path, 9 << 20); }},
+    };
+    for (const auto& [file, spoil] : cases) {
+        SCOPED_TRACE(file);
+        spoil(data / file);
+        const auto before = std::filesystem::status(data / file).type();
+        const auto size = std::filesystem::is_regular_file(data / file) ? std::filesystem::file_size(data / file) : 0;
+        Start();
+        EXPECT_THAT(Player().GetFavoritesList(), IsEmpty());
+        const auto refused = Player().AddTriggerToFavorite("pink");
+        EXPECT_THAT(refused.Error(), HasSubstr("could not be read"));
+        EXPECT_THAT(Player().GetFavoritesList(), IsEmpty());
+        Quit();
+        EXPECT_EQ(std::filesystem::status(data / file).type(), before);
+        if (size != 0) {
+            EXPECT_EQ(std::filesystem::file_size(data / file), size);
+        }
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
+            EXPECT_THAT(entry.path().string(), Not(HasSubstr("damaged")));
+        }
+
+        std::filesystem::remove_all(data / file);
+        std::filesystem::copy(saved / std::filesystem::path(file).filename(), data / file);
+        Start();
+        EXPECT_THAT(Player().GetFavoritesList(), ElementsAre("gold"));
+        Quit();
+    }
 }
 
 TEST_F(Profile, WhosePasswordIsLostIsKeptAsideAsItIs) {
@@ -70,7 +172,7 @@ TEST_F(Profile, WhosePasswordIsLostIsKeptAsideAsItIs) {
     Start();
     EXPECT_THAT(Player().GetFavoritesList(), IsEmpty());
     Quit();
-    EXPECT_EQ(data.Read("network/playerData.dat.unreadable-1"), bytes);
+    EXPECT_EQ(data.Read("network/playerData.dat.damaged-1"), bytes);
 }
 
 }  // namespace
