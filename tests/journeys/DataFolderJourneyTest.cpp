@@ -31,11 +31,17 @@ protected:
         return files;
     }
 
-    /// A run in which the user plays and marks a favourite, which saves all that can be saved.
-    void Play() {
+    /// A run in which the user plays and marks a favourite, which saves all that can be saved. With a profile that
+    /// could not be read, the favourite is refused, and the person is told why.
+    void Play(bool isProfileRefused = false) {
         Drive& app = phone.Start();
         ArriveHome(app);  // Without the preferences the user is onboarded, and plays all the same.
         app.DoAll({"play raspberry", "tap FavoriteToggle", "until scene InGame"});
+        if (isProfileRefused) {
+            app.Do("until shown AlertOkButton");
+            EXPECT_TRUE(app.ShowsText("Velmora could not read its saved data when it started"));
+            EXPECT_TRUE(app.IsShown("NotFavorite"));
+        }
         phone.Quit();
     }
 
@@ -66,7 +72,7 @@ TEST_F(DataFolderJourney, AFileThatCannotBeReadIsLeftWholeForTheNextStart) {
         const auto before = Files();
         {
             const ReadFaults faults({.folder = phone.folder / "data", .files = files, .at = at, .code = code});
-            Play();
+            Play(std::ranges::count(untouched, "data/network/playerData.dat") > 0);
             EXPECT_THAT(faults.Struck(), Not(IsEmpty()));
         }
         const auto after = Files();

@@ -81,7 +81,7 @@ TEST_F(Reporting, FollowsTheConsentSwitchWithinARun) {
     }
 }
 
-TEST_F(Reporting, DISABLED_RecordsAndPostsNothingWhenTheStoredConsentCannotBeRead) {
+TEST_F(Reporting, RecordsAndPostsNothingWhenTheStoredConsentCannotBeRead) {
     std::filesystem::remove(phone.folder / "data/prefs.json");
     std::filesystem::create_directories(phone.folder / "data/prefs.json");
     Drive& app = phone.Start();

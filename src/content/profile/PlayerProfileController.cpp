@@ -73,7 +73,7 @@ void PlayerProfileController::ReadSaveData() {
     } else if (text.Code() != ENOENT) {
         unreadable = Engine::Failure{
             fmt::format("Nothing is saved, since the profile could not be read at the start: {}", text.Error()),
-            text.Code()};
+            EIO};  // What the read met says nothing of what a write would.
         Platform::Files::ReportUnreadable(text.Error() +
                                           ". The profile is left as it is until a start that can read it.");
     }

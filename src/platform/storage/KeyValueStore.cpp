@@ -115,7 +115,9 @@ void KeyValueStore::DeleteAll() {
 
 Engine::Result<> KeyValueStore::Save() {
     if (path.empty() || !hasChanges) return {};
-    if (isFileUnreadable) return Engine::Failure{path + " could not be read at the start, so it is not written over"};
+    if (isFileUnreadable) {
+        return Engine::Failure{path + " could not be read at the start, so it is not written over", EIO};
+    }
     if (auto kept = KeepDamagedFileAside(); !kept) return kept;
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : values) {

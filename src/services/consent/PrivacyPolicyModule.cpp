@@ -17,22 +17,21 @@ bool isRefusedForThisRun = false;
 
 }  // namespace
 
-bool (*PrivacyPolicyModule::isStoreUnreadable)() = [] { return Platform::Device::preferences->IsUnreadable(); };
-
 void PrivacyPolicyModule::Initialize() {
     DebugTopic{AppDebugModes::ANALYTICS_SENDERS}("Initialize : PrivacyPolicyModule");
 }
 
 bool PrivacyPolicyModule::IsToAcceptPrivacyPolicy() const {
-    if (isRefusedForThisRun || isStoreUnreadable()) return false;
+    if (isRefusedForThisRun || Platform::Device::preferences->IsUnreadable()) return false;
     return AppPlayerPrefs::GetInt(CONSENT_KEY, 1) == 1;
 }
 
 Engine::Result<> PrivacyPolicyModule::SetIsToAcceptPrivacyPolicy(bool isAccepted) {
     // Not through the facade's setter, which would log a failure while the crash reporter still has consent.
     Platform::Device::preferences->Set(CONSENT_KEY, isAccepted ? 1 : 0);
-    Engine::Result<> saved =
-        isStoreUnreadable() ? Engine::Failure{"The preferences could not be read at start"} : AppPlayerPrefs::Save();
+    Engine::Result<> saved = Platform::Device::preferences->IsUnreadable()
+                                 ? Engine::Failure{"The preferences could not be read at start"}
+                                 : AppPlayerPrefs::Save();
     isRefusedForThisRun |= !saved;
     OnAcceptPrivacyPolicyValueUpdated(IsToAcceptPrivacyPolicy());
     return saved;

@@ -11,9 +11,6 @@ class PrivacyPolicyModule : public Engine::Tracked {
 public:
     static inline Engine::Event<bool> AcceptPrivacyPolicyValueUpdated;
 
-    /// Whether the preferences' file could not be read. Tests stand in for a store that cannot be.
-    static bool (*isStoreUnreadable)();
-
     void Initialize();
 
     bool IsToAcceptPrivacyPolicy() const;

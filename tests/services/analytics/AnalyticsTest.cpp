@@ -2,10 +2,13 @@
 #include <set>
 
 #include "app/preferences/AppPlayerPrefs.h"
+#include "platform/device/Device.h"
+#include "platform/storage/KeyValueStore.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AnalyticsTable.h"
 #include "services/analytics/FacebookModule.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 using namespace testing;
 using namespace Tessavo::Analytics;
@@ -89,13 +92,17 @@ TEST_F(AnalyticsEvents, AreDroppedWhileConsentIsOff) {
 }
 
 TEST_F(AnalyticsEvents, AreDroppedWhenTheStoredConsentCannotBeRead) {
+    const TempFolder folder;
+    std::filesystem::create_directories(folder / "prefs.json");  // There, and no file to read.
+    const auto earlier =
+        std::exchange(Platform::Device::preferences, std::make_shared<Platform::KeyValueStore>(folder / "prefs.json"));
     AppPlayerPrefs::SetInt("#TestedValue", 1);
-    PrivacyPolicyModule::isStoreUnreadable = [] { return true; };
     manager.Initialize();
     client.Start();
     wanted->SendEvent();
     EXPECT_FALSE(PrivacyPolicyModule().IsToAcceptPrivacyPolicy());
     EXPECT_THAT(Tick(5), IsEmpty());
+    Platform::Device::preferences = earlier;
 }
 
 TEST_F(AnalyticsEvents, AreEachDefinedOnceAndDocumentedWithTheirParameters) {
