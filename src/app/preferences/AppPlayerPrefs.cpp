@@ -36,7 +36,9 @@ struct Cache {
 
     void Set(const std::string& key, const T& value) {
         Device::preferences->Set(key, Stored(value));
-        if (const auto saved = Device::preferences->Save(); !saved) Engine::Log::Error("{}", saved.Error());
+        // A store that could not be read was reported at the start, and every write would only say so again.
+        const auto saved = Device::preferences->Save();
+        if (!saved && !Device::preferences->IsUnreadable()) Engine::Log::Error("{}", saved.Error());
         LOG("Set key ({}) '{}' to value '{}'", typeName, key, value);
         values[key] = value;
     }
