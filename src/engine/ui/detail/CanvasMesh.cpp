@@ -1,9 +1,9 @@
 #include "engine/ui/detail/CanvasMesh.h"
 
 #include <algorithm>
-#include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/core/Hash.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
@@ -18,18 +18,8 @@ namespace {
 
 constexpr float FAINTEST_ALPHA = 0.5f / 255;
 
-void Mix(uint64_t& into, uint64_t value) {
-    into ^= value + 0x9e3779b97f4a7c15ull + (into << 6) + (into >> 2);
-}
-
-void Mix(uint64_t& into, float value) {
-    uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    Mix(into, uint64_t(bits));
-}
-
-void Mix(uint64_t& into, const Rect& rect) {
-    for (const float value : {rect.min.x, rect.min.y, rect.size.x, rect.size.y}) Mix(into, value);
+void HashMix(uint64_t& into, const Rect& rect) {
+    for (const float value : {rect.min.x, rect.min.y, rect.size.x, rect.size.y}) Engine::HashMix(into, value);
 }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -169,15 +159,15 @@ void CanvasMesh::Add(Graphic& graphic, const Affine& toCanvas, const Context& co
     }
 
     uint64_t state = drawing.Stamp();
-    Mix(state, uint64_t(seen.size()));  // Its place in the order.
+    HashMix(state, uint64_t(seen.size()));  // Its place in the order.
     for (const float value : {toCanvas.axes[0].x, toCanvas.axes[0].y, toCanvas.axes[1].x, toCanvas.axes[1].y,
                               toCanvas.origin.x, toCanvas.origin.y, color.r, color.g, color.b, color.a}) {
-        Mix(state, value);
+        HashMix(state, value);
     }
-    Mix(state, context.clip);
+    HashMix(state, context.clip);
     for (const Stencil& stencil : std::span(stencils).first(context.stencilCount)) {
-        Mix(state, stencil.clear);
-        Mix(state, stencil.mesh.Bounds());
+        HashMix(state, stencil.clear);
+        HashMix(state, stencil.mesh.Bounds());
     }
     seen.push_back({&graphic, state, Intersection(toCanvas.Bounds(reach), context.clip)});
     for (const Drawing::Layer& layer : drawing.Layers()) Add(layer, color, toCanvas, context);
