@@ -1,5 +1,6 @@
 
 #include "bench/Bench.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "screens/scroll/RecyclingScrollRect.h"
 #include "theme/Kit.h"
@@ -60,7 +61,10 @@ const Bench::Case kit("toolkit-screen", [] {
     const uint64_t layouts = Layout::RebuildCount();
     driver->Frames(Bench::Repeats(120));
     const Driver::Stats stats = driver->TakeStats();
-    Bench::AtMost("A full screen of UI", stats.drawCalls, 30, "draw calls");
+    const uint64_t drawn = Graphics::DrawCallCount();
+    driver->GetRuntime().Draw();  // Frames of a still screen draw nothing, so this one is asked for.
+    Bench::AtMost("A full screen of UI", double(Graphics::DrawCallCount() - drawn), 30, "draw calls");
+    Bench::AtMost("A still screen's drawing", stats.drawCalls, 0, "draw calls a frame");
     Bench::AtMost("A still screen's layout", double(Layout::RebuildCount() - layouts), 0, "passes");
     Bench::AtMost("A still screen's allocations", stats.allocations, 0, "a frame");
 });
