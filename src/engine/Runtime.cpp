@@ -140,7 +140,8 @@ void Runtime::Frame(float seconds) {
     // A picture that would come out as the one on show is neither drawn nor presented, and one that differs only in
     // what canvases show is drawn where they changed.
     const bool hasPanels = visible && Gui::Prepare();
-    const auto print = visible && !hasPanels ? Stillness::Fingerprint() : std::nullopt;
+    const bool hadPanels = std::exchange(showedPanels, hasPanels);  // Panels that have gone must be drawn over.
+    const auto print = visible && !hasPanels && !hadPanels ? Stillness::Fingerprint() : std::nullopt;
     const bool draws = visible && (!print || print != drawnPrint);
     const bool isCanvasChange = print && drawnPrint && print->others == drawnPrint->others;
     const auto drawStart = Clock::now();

@@ -70,6 +70,7 @@ private:
     bool started = false;
     FrameCost cost;
     std::chrono::steady_clock::time_point lastInput = std::chrono::steady_clock::now();
+    bool showedPanels = false;
     /// Of the picture on show, when it could be told.
     std::optional<Stillness::Print> drawnPrint;
 };

@@ -176,3 +176,20 @@ TEST_F(HomeJourney, ItsOrnamentsAreDrawnWhereTheyMoveAndTheScreenIsAsAWholeDrawi
     for (size_t i = 0; i < shown.pixels.size(); ++i) differing += shown.pixels[i] != whole.pixels[i];
     EXPECT_EQ(differing, 0);
 }
+
+TEST_F(HomeJourney, TheDeveloperMenuLeavesNothingOfItselfOnAStillScreenWhenItCloses) {
+    Drive& app = StartAtHome({"--dev"});
+    app.DoAll({"tap SettingsTab", "wait 1", "draw on", "frames 2"});
+    const auto darkness = [&] {
+        const Engine::Bitmap shot = app.Shot();
+        return int(shot.At(20, 300).r);  // Beside the menu's buttons, in its dark panel.
+    };
+    const int before = darkness();
+    for (int finger = 0; finger < 5; ++finger) app.Do(fmt::format("down {} {} 150", finger, 100 + finger * 60));
+    app.Do("wait 3.5");
+    for (int finger = 0; finger < 5; ++finger) app.Do(fmt::format("up {}", finger));
+    app.Do("wait 0.5");
+    ASSERT_LT(darkness(), before - 100) << "the menu opens";
+    app.DoAll({"down 0 95 513", "frames 3", "up 0", "wait 1"});
+    EXPECT_EQ(darkness(), before);
+}
