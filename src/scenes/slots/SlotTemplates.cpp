@@ -163,7 +163,8 @@ TriggersLibraryTriggerUISlot& LibrarySlotTemplate(SceneObject& parent) {
     slot.selectionMarks = {highlight,
                            Ring(icon, "RingGap", LIBRARY_ICON_SIZE + 1, LIBRARY_RING + LIBRARY_RING_GAP, TINT),
                            Ring(icon, "Ring", LIBRARY_ICON_SIZE + 1, LIBRARY_RING, ACCENT)};
-    slot.nameText = Label(row, "Name", NAME).FillWidth(LIBRARY_NAME_LEFT, GUTTER).FillHeight(TILE_GAP).Wrap();
+    slot.nameText = Label(row, "Name", NAME).FillWidth(LIBRARY_NAME_LEFT, GUTTER).FillHeight(TILE_GAP);
+    slot.nameText->Object().Add<CanvasGroup>();  // Mutes the name in a column beside the centre one.
     slot.defaultColor = INK;
     slot.selectedColor = ACCENT;
     FinishSlot(slot, SMALL_DOWNLOAD);
