@@ -63,6 +63,19 @@ protected:
     Phone phone;
 };
 
+TEST_F(CreationJourneyTest, TheChosenMaterialShowsWholeWithinTheMarginsAtEveryWidth) {
+    for (const auto& [size, height] : {std::pair{"440x1024", 1024.0f}, {"540x960", 960.0f}, {"1536x2048", 2048.0f}}) {
+        Drive& app = phone.Start({"--size", size});
+        app.DoAll({"until scene MainScene", "tap MySlimesTab", "tap CreateButton", "until scene SlimeCreation",
+                   "until shown glossy_material", "wait 1"});
+        const float margin = 48 * height / 2048;          // The side margin, in canvas units, in this screen's pixels.
+        const Engine::Rect chosen = app.Place("Sample");  // The first tile's, which a new slime starts on.
+        EXPECT_GE(chosen.min.x, margin - 1) << size;
+        EXPECT_GT(chosen.min.y, 0) << size;
+        EXPECT_LT(chosen.Max().y, app.Place("MaterialLabel").min.y) << size;
+    }
+}
+
 TEST_F(CreationJourneyTest, ASlimeMadeWithEveryStepIsKeptPlaysLikeItsPreviewAndCanBeDeleted) {
     Drive& maker = StartAtMySlimes();
     maker.DoAll({"tap CreateButton", "until scene SlimeCreation", "until shown NextButton"});
