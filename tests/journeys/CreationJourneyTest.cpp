@@ -76,6 +76,18 @@ TEST_F(CreationJourneyTest, TheChosenMaterialShowsWholeWithinTheMarginsAtEveryWi
     }
 }
 
+TEST_F(CreationJourneyTest, HeartsShowSolidOverABeadedMaterial) {
+    Drive& app = StartAtMySlimes();
+    app.DoAll({"tap CreateButton", "until scene SlimeCreation", "until shown foam_material", "tap foam_material",
+               "tap NextButton", "tap NextButton", "tap NextButton", "drag hearts_decor_sc DropRing", "wait 2"});
+    // The hearts' deeper pinks, which beads or a glossy skin drawn over them would wash towards white.
+    const Engine::Bitmap shot = app.Shot();
+    const auto pink = std::ranges::count_if(
+        shot.pixels, [](const auto& pixel) { return pixel.r > 200 && pixel.g < 110 && pixel.b < 200; });
+    EXPECT_GT(size_t(pink), shot.pixels.size() / 250);
+    EXPECT_EQ(app.Errors(), 0);
+}
+
 TEST_F(CreationJourneyTest, ASlimeMadeWithEveryStepIsKeptPlaysLikeItsPreviewAndCanBeDeleted) {
     Drive& maker = StartAtMySlimes();
     maker.DoAll({"tap CreateButton", "until scene SlimeCreation", "until shown NextButton"});
