@@ -63,6 +63,31 @@ protected:
     Phone phone;
 };
 
+TEST_F(CreationJourneyTest, TheChosenMaterialShowsWholeWithinTheMarginsAtEveryWidth) {
+    for (const auto& [size, height] : {std::pair{"440x1024", 1024.0f}, {"540x960", 960.0f}, {"1536x2048", 2048.0f}}) {
+        Drive& app = phone.Start({"--size", size});
+        app.DoAll({"until scene MainScene", "tap MySlimesTab", "tap CreateButton", "until scene SlimeCreation",
+                   "until shown glossy_material", "wait 1"});
+        const float margin = 48 * height / 2048;          // The side margin, in canvas units, in this screen's pixels.
+        const Engine::Rect chosen = app.Place("Sample");  // The first tile's, which a new slime starts on.
+        EXPECT_GE(chosen.min.x, margin - 1) << size;
+        EXPECT_GT(chosen.min.y, 0) << size;
+        EXPECT_LT(chosen.Max().y, app.Place("MaterialLabel").min.y) << size;
+    }
+}
+
+TEST_F(CreationJourneyTest, HeartsShowSolidOverABeadedMaterial) {
+    Drive& app = StartAtMySlimes();
+    app.DoAll({"tap CreateButton", "until scene SlimeCreation", "until shown foam_material", "tap foam_material",
+               "tap NextButton", "tap NextButton", "tap NextButton", "drag hearts_decor_sc DropRing", "wait 2"});
+    // The hearts' deeper pinks, which beads or a glossy skin drawn over them would wash towards white.
+    const Engine::Bitmap shot = app.Shot();
+    const auto pink = std::ranges::count_if(
+        shot.pixels, [](const auto& pixel) { return pixel.r > 200 && pixel.g < 110 && pixel.b < 200; });
+    EXPECT_GT(size_t(pink), shot.pixels.size() / 250);
+    EXPECT_EQ(app.Errors(), 0);
+}
+
 TEST_F(CreationJourneyTest, ASlimeMadeWithEveryStepIsKeptPlaysLikeItsPreviewAndCanBeDeleted) {
     Drive& maker = StartAtMySlimes();
     maker.DoAll({"tap CreateButton", "until scene SlimeCreation", "until shown NextButton"});

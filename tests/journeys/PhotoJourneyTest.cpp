@@ -83,6 +83,23 @@ TEST_F(PhotoJourney, APhotoIsPickedChangedAndFoundAgainUntilItsFileIsGone) {
     EXPECT_TRUE(TapPhotoSlime().IsShown("PhotoPicker"));
 }
 
+TEST_F(PhotoJourney, ThePickersGridIsCentredAndFillsTheWidth) {
+    const std::vector<std::string> photos{"a.png", "b.png", "c.png", "d.png", "e.png", "f.png"};
+    for (const std::string& photo : photos) AddPhoto(photo, RED, {64, 64});
+    for (const auto& [size, width] : {std::pair{"440x1024", 440.0f}, {"540x960", 540.0f}, {"1536x2048", 1536.0f}}) {
+        Drive& app = phone.Start({"--size", size});
+        app.DoAll({"until scene MainScene", "wait 1", "tap user_photo_slime", "until shown a.png", "wait 1"});
+        float left = width, right = 0;
+        for (const std::string& photo : photos) {
+            const Engine::Rect tile = app.Place(photo);
+            left = std::min(left, tile.min.x);
+            right = std::max(right, tile.Max().x);
+        }
+        EXPECT_NEAR(left, width - right, 2) << size;
+        EXPECT_LT(left, width / 10) << size;
+    }
+}
+
 TEST_F(PhotoJourney, ACircleStaysRoundWhateverThePhotosShape) {
     AddPhoto("portrait.png", RED, {600, 1300});
     AddPhoto("square.png", RED, {700, 700});

@@ -84,6 +84,21 @@ TEST_F(SocialJourney, ThirtyFriendsAtMostAreInvitedAndStayMarked) {
     EXPECT_EQ(again.Errors(), 0);
 }
 
+TEST_F(SocialJourney, TheContactListRunsUnderTheInviteButtonAndItsLastRowScrollsClearOfIt) {
+    AddFriends(20);
+    Drive& app = GrantContacts();
+    app.DoAll({"tap Contact 5550101", "wait 0.3"});
+    const Engine::Rect list = app.Place("ContactList");
+    const Engine::Rect button = app.Place("SendInvitesButton");
+    EXPECT_EQ(list.min.y, 0);
+    EXPECT_GT(list.Max().y, button.Max().y);
+
+    // A tap on a row still under the button would land on the button instead.
+    app.DoAll({"tap Contact 5550119", "wait 0.3"});
+    EXPECT_TRUE(app.ShowsText("Invite 2 friends"));
+    EXPECT_EQ(app.Errors(), 0);
+}
+
 TEST_F(SocialJourney, NobodyIsMarkedWhenNoComposerStarts) {
     AddFriends(2);
     phone.settings["device"]["opener"] = (phone.folder / "missing").string();

@@ -8,7 +8,7 @@ namespace Engine {
 void ListView::SetCount(int value) {
     count = value;
     RectTransform& content = *Object().Get<ScrollRect>()->content;
-    content.SetSize(VERTICAL, float(count) * rowHeight);
+    content.SetSize(VERTICAL, float(count) * rowHeight + (count > 0 ? tail : 0));
     const float lowest = std::max(0.0f, content.Size().y - GetRect().Size().y);
     content.SetAnchoredPosition(glm::min(content.AnchoredPosition(), Vec2(0, lowest)));
     Refill();

@@ -13,6 +13,8 @@ class ListView : public UiComponent {
 public:
     Template<SceneObject> rowTemplate;
     float rowHeight = 0;
+    /// Room after the last row, so that it can scroll clear of whatever floats over the view's foot.
+    float tail = 0;
 
     int Count() const { return count; }
     /// Also fills the rows in sight again.

@@ -5,7 +5,6 @@
 #include "scenes/ads/VideoAdTemplate.h"
 #include "scenes/windows/WindowKit.h"
 #include "screens/ads/AdvertismentWarningPopupForTriggers.h"
-#include "screens/selection/TriggerNameSetter.h"
 #include "screens/settings/OpenHyperlinks.h"
 #include "services/analytics/AnalyticsTable.h"
 #include "services/consent/LinkCollector.h"
@@ -20,18 +19,6 @@ void AddOfferButtons(AdvertismentWarningPopup& popup, SceneObject& card) {
     popup.playAdsButton = DialogButton(card, "WatchButton", "AdOffer/play");
     popup.closeButton = TextButton(card, "NotNowButton", "Common/not_now", SECONDARY_BUTTON);
     popup.showAdsScreen = AnalyticsTable::Event("ad_offer_show");
-}
-
-void AddPreviewName(SceneObject& popup) {
-    auto plate =
-        Column(popup, "PreviewName").On(GLASS).Round(SHEET_RADIUS).Padding(SHEET_RADIUS, TILE_GAP).Top(CONTENT_TOP);
-    const auto line = [&](std::string name) {
-        auto label = Label(plate, std::move(name), TITLE).Tint(WHITE);
-        return TriggerNameSetter::Line{label, label};
-    };
-    auto& setter = plate.Add<TriggerNameSetter>();
-    setter.firstLine = line("FirstLine");
-    setter.secondLine = line("SecondLine");
 }
 
 }  // namespace
@@ -57,7 +44,6 @@ BaseGUIPopup& TriggerAdOfferTemplate(SceneObject& parent) {
     auto window = Layer(parent, "TriggerAdOffer").Blocking();
     auto& popup = window.Add<AdvertismentWarningPopupForTriggers>();
     popup.popupType = PopupTypes::AdvertisementWarningFromTrigger;
-    AddPreviewName(window);
 
     auto card = Dialog(window).Bottom(2 * MARGIN);
     popup.triggerNameLabel = Paragraph(card, "Title", POPUP_TITLE);

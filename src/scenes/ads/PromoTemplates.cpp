@@ -64,8 +64,10 @@ Node<CrossPromoBanner> PartnerBanner(SceneObject& parent) {
 
     auto& banner = card.Add<CrossPromoBanner>();
     banner.contentRoot = slides;
-    banner.currentImage = Tile(slides, "FirstSlide").Fill();
-    banner.newImage = Tile(slides, "SecondSlide").Fill().Hidden();
+    // The slides are square-cornered and abut: the mask alone rounds the card, so a slide in passage shows no seam.
+    banner.currentImage = Tile(slides, "FirstSlide").Fill().Round(0);
+    banner.newImage = Tile(slides, "SecondSlide").Fill().Round(0).Hidden();
+    banner.spaceBetweenSlides = 0;
     for (int i = 0; i < BANNER_PICTURES; ++i) banner.sprites.emplace_back(fmt::format("partner_banner_{}", i));
     banner.contentButton = card;
     banner.showBannerEvent = AnalyticsTable::Event("promo_banner_show");

@@ -32,7 +32,7 @@ constexpr float LIST_PADDING = MARGIN - (CELL_WIDTH - DISC_SIZE) / 2;
 constexpr float TILE_CELL_WIDTH = 232;
 constexpr float TILE_SIZE = 184;
 constexpr float TILE_RIM = 6;
-constexpr float TILE_ROW_HEIGHT = 400;
+constexpr float CHOSEN_TILE_SCALE = 1.4f;
 constexpr float HEADING_TOP = 72;
 constexpr float FIELD_HEIGHT = 144;
 constexpr float SOUND_LIST_HEIGHT = 1500;
@@ -68,6 +68,7 @@ SelectMaterial& MaterialTile(SceneObject& list) {
     auto cell = TapArea(list, "Tile").Width(TILE_CELL_WIDTH).FillHeight();
     auto& tile = cell.Add<SelectMaterial>();
     tile.button = cell;
+    tile.scaleMultiplier = CHOSEN_TILE_SCALE;
     tile.image = Tile(cell, "Sample").Size(TILE_SIZE).Round().Rim(TILE_RIM).Shadow(TILE_SHADOW);
     return tile;
 }
@@ -76,7 +77,13 @@ SlimeCreationBaseStep& MaterialStep(SceneObject& parent) {
     auto step = StepView<SelectMaterialStepController>(parent, CreationState::SelectMaterial, "material");
     auto panel = Box(step, "Panel").FillWidth().Height(SHEET_HEIGHT).Bottom();
     step->materialLabel = Label(panel, "MaterialLabel", POPUP_TITLE).Top(HEADING_TOP);
-    step->parent = SidewaysList(Box(panel, "Tiles").FillWidth().Height(TILE_ROW_HEIGHT).Bottom(MARGIN));
+    // The row sits in the middle of the room under the heading, and its end tiles, grown when chosen, stay within
+    // the margins.
+    const float grown = TILE_SIZE * CHOSEN_TILE_SCALE;
+    const float rowHeight = grown + 2 * TILE_GAP;
+    const float room = SHEET_HEIGHT - HEADING_TOP - POPUP_TITLE.size * 1.5f;
+    auto tiles = Box(panel, "Tiles").FillWidth().Height(rowHeight).Bottom((room - rowHeight) / 2);
+    step->parent = SidewaysList(tiles).Padding(MARGIN + (grown - TILE_CELL_WIDTH) / 2, 0);
     step->prefab = MaterialTile;
     for (const auto& material : parent.Context().Get<SlimeCreationSettings>().materials) {
         step->configList.push_back({material, Resources::Load<Sprite>(material.Name() + "_tile")});

@@ -220,7 +220,11 @@ std::vector<Template<BaseStep>> OnBoardingPages(const std::string& terms, OnBoar
             sheet.Object().GetInChildren<Image>()->SetShadow({});  // It would fall on the next page.
             auto words = Column(sheet, "Words").FillWidth(MARGIN).Top(WORDS_TOP).Spacing(WORDS_GAP);
             Paragraph(words, "Title", Headline(), fmt::format("{}title_{}", terms, number));
-            Paragraph(words, "Message", BODY, fmt::format("{}text_{}", terms, number));
+            // One line, which a narrow screen sets a little smaller rather than leave a word alone below.
+            Label(words, "Message", BODY, fmt::format("{}text_{}", terms, number))
+                .FillWidth()
+                .Centered()
+                .ShrinkTo(CAPTION.size);
             return step;
         });
     }

@@ -26,6 +26,14 @@ constexpr float COLUMNS_TOP = 400;
 constexpr float CATEGORIES_HEIGHT = 128;
 constexpr float CATEGORIES_PADDING = 8;
 constexpr Vec2 COLUMN_SIZE{464, 7 * LIBRARY_ROW_HEIGHT + 2 * GUTTER};
+/// The width at which a column is `COLUMN_SIZE` wide.
+constexpr float COLUMNS_DESIGN_WIDTH = 1152;
+
+/// Wider screens widen the columns in step, so that the sheet shows as much of its neighbours as it does at the
+/// design width, rather than a band of nothing.
+Vec2 ColumnSize() {
+    return {COLUMN_SIZE.x * std::max(1.0f, ScreenWidth() / COLUMNS_DESIGN_WIDTH), COLUMN_SIZE.y};
+}
 
 CategoryBarButton& CategoryButtonTemplate(SceneObject& parent) {
     auto button = TapArea(parent, "Category").FillHeight().Grow();
@@ -53,7 +61,7 @@ TriggersLibraryUISlotHandler& ColumnTemplate(SceneObject& parent) {
 }
 
 RecyclingScrollItem& CellTemplate(SceneObject& parent) {
-    auto& cell = Box(parent, "Cell").Size(COLUMN_SIZE.x, COLUMN_SIZE.y).Blocking().Add<TriggersLibraryScrollSlot>();
+    auto& cell = Box(parent, "Cell").Size(ColumnSize().x, ColumnSize().y).Blocking().Add<TriggersLibraryScrollSlot>();
     cell.columnTemplate = ColumnTemplate;
     return cell;
 }
@@ -75,7 +83,7 @@ TriggersLibraryScrollController& AddColumns(SceneObject& sheet) {
     SetUpScrollView(scroll, HORIZONTAL);
     Node(scroll).Height(COLUMN_SIZE.y).Top(COLUMNS_TOP);
     ContentOf(scroll).Add<RecyclingScrollLayoutGroup>().SetSpacing(GUTTER);
-    scroll.SetItemSize(COLUMN_SIZE);
+    scroll.SetItemSize(ColumnSize());
     scroll.SetItemSource(CellTemplate);
 
     auto& columns = scroll.Object().Add<TriggersLibraryScrollController>();

@@ -27,8 +27,9 @@ constexpr float LIBRARY_NAME_LEFT = 196;
 constexpr float LIBRARY_RING = 4;
 constexpr float LIBRARY_RING_GAP = 4;
 
-/// As shares of the icon's size: the square that miniatures are scattered over, and a miniature before it is scaled.
-constexpr float MINIATURE_SPREAD = 0.58f;
+/// As shares of the icon's size: the square that miniatures are scattered over, which keeps them on the disc, and a
+/// miniature before it is scaled.
+constexpr float MINIATURE_SPREAD = 0.7f;
 constexpr float MINIATURE_SIZE = 0.62f;
 
 /// The sizes of the download mark and of the progress disc.
@@ -74,7 +75,8 @@ Node<ScrollIconOptimized> AddRoundIcon(TriggerUISlot& slot, float size, Shadow s
     auto icon = AddIcon<ScrollIconOptimized>(slot, Vec2(size), ROUND, shadow);
     icon->materialSpritesData = MaterialSprites();
     icon->decorationsParent = Box(icon, "Decorations").Size(size * MINIATURE_SPREAD);
-    icon->decorationsCountsPerTier = {{0, 6}, {1, 7}, {2, 8}, {3, 9}};
+    // Nine however many decorations it has, as the built-in slimes' icons show theirs.
+    icon->decorationsCountsPerTier = {{0, 9}, {1, 9}, {2, 9}, {3, 9}};
     icon->decorationTemplate = [size](SceneObject& parent) -> Image& {
         return *Picture(parent, "Miniature", nullptr).Size(size * MINIATURE_SIZE);
     };
@@ -163,7 +165,8 @@ TriggersLibraryTriggerUISlot& LibrarySlotTemplate(SceneObject& parent) {
     slot.selectionMarks = {highlight,
                            Ring(icon, "RingGap", LIBRARY_ICON_SIZE + 1, LIBRARY_RING + LIBRARY_RING_GAP, TINT),
                            Ring(icon, "Ring", LIBRARY_ICON_SIZE + 1, LIBRARY_RING, ACCENT)};
-    slot.nameText = Label(row, "Name", NAME).FillWidth(LIBRARY_NAME_LEFT, GUTTER).FillHeight(TILE_GAP).Wrap();
+    slot.nameText = Label(row, "Name", NAME).FillWidth(LIBRARY_NAME_LEFT, GUTTER).FillHeight(TILE_GAP);
+    slot.nameText->Object().Add<CanvasGroup>();  // Mutes the name in a column beside the centre one.
     slot.defaultColor = INK;
     slot.selectedColor = ACCENT;
     FinishSlot(slot, SMALL_DOWNLOAD);

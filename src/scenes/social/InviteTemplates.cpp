@@ -29,7 +29,14 @@ constexpr float MARK_SIZE = 72;
 constexpr float MARK_RING = 5;
 constexpr float SEARCH_TOP = CONTENT_TOP - GUTTER;
 constexpr float LIST_TOP = SEARCH_TOP + TOUCH_SIZE + TILE_GAP;
-constexpr float LIST_BOTTOM = BUTTON_BOTTOM + PRIMARY_BUTTON.height + TILE_GAP;
+/// The list runs to the foot of the screen, under the send button; this much of it is the button's.
+constexpr float UNDER_BUTTON = BUTTON_BOTTOM + PRIMARY_BUTTON.height + TILE_GAP;
+constexpr float LIST_HEIGHT = Canvas::HEIGHT - LIST_TOP;
+
+/// Where the list view reports a row whose foot is this far above the list's: 0 just above, 1 just below.
+constexpr float ListPosition(float rowFoot) {
+    return (LIST_HEIGHT - rowFoot) / (LIST_HEIGHT + ROW_HEIGHT);
+}
 
 Node<Button> CloseButton(SceneObject& screen, std::string name) {
     return IconButton(screen, std::move(name), Icon::Close, WHITE_BUTTON).Top(HEADER_TOP).Right(MARGIN);
@@ -101,7 +108,10 @@ SceneObject& ContactRowTemplate(SceneObject& content) {
     auto& friendCell = cell.Add<ScrollFriendCell>();
     friendCell.contactView = contact;
     friendCell.canvasGroup = cell.Add<CanvasGroup>();
-    friendCell.scroll = {{{0, 0}, {0.08f, 1}, {0.92f, 1}, {1, 0}}};
+    // Rows fade out as they pass under the send button, and are gone by its middle.
+    const float underButton = ListPosition(UNDER_BUTTON);
+    const float buttonMiddle = ListPosition(BUTTON_BOTTOM + PRIMARY_BUTTON.height / 2 - ROW_HEIGHT);
+    friendCell.scroll = {{{0, 0}, {0.08f, 1}, {underButton, 1}, {buttonMiddle, 0}, {1, 0}}};
     return cell;
 }
 
@@ -126,10 +136,11 @@ BaseGUIScreen& ThirdStepTemplate(SceneObject& parent) {
 
     auto list = Box(screen, "ContactList");
     SetUpScrollView(list.Add<ScrollRect>(), VERTICAL);
-    list.Width(ContentWidth()).FillHeight(LIST_TOP, LIST_BOTTOM).Add<Mask>();
+    list.Width(ContentWidth()).FillHeight(LIST_TOP, 0).Add<Mask>();
     auto& view = list.Add<ScrollContactsView>();
     view.rowTemplate = ContactRowTemplate;
     view.rowHeight = ROW_HEIGHT;
+    view.tail = UNDER_BUTTON;
     screen->scrollContactsView = view;
 
     screen->loaderImage = Spinner(screen, "ContactsLoader").Hidden();

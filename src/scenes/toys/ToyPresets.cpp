@@ -29,11 +29,25 @@ Color ReadColor(const Json& json) {
     return {json.at(0).get<float>(), json.at(1).get<float>(), json.at(2).get<float>(), json.at(3).get<float>()};
 }
 
+/// Flat pieces lie on the skin and follow it, so they draw after the slime and whatever it holds, and over them:
+/// a glossy or beaded material would otherwise show through them or bury them.
+std::shared_ptr<Material> FlatPieceMaterial() {
+    static const auto material = [] {
+        auto made = std::make_shared<Material>();
+        made->name = "FlatDecoration";
+        made->queue = Material::TRANSPARENT_QUEUE + 100;
+        made->depthTest = false;
+        return made;
+    }();
+    return material;
+}
+
 SingleDecorationBase& FlatPiece(SceneObject& parent) {
     auto& piece = parent.CreateChild("Decoration").Add<SingleDecoration2D>();
     SceneObject& anchor = piece.Object().CreateChild("Anchor");
     piece.anchorTransform = anchor.GetTransform();
     piece.spriteRenderer = anchor.Add<SpriteRenderer>();
+    piece.spriteRenderer->material = FlatPieceMaterial();
     return piece;
 }
 

@@ -22,6 +22,18 @@ TEST_F(CrossPromotion, SlidesTheBannersPicturesRoundInOrder) {
     }
 }
 
+TEST_F(CrossPromotion, SlidesThePicturesEdgeToEdgeWithNoGapThroughTheCard) {
+    Start();
+    Engine::Ref<CrossPromoBanner> banner;
+    LoadScene([&](SceneObject& root, Container&) { banner = Velmora::PartnerBanner(Theme::GuiCanvas(root)); });
+    Wait(8.5f);  // Halfway through the first slide.
+    const Rect leaving = banner->currentImage->GetRect().WorldRect();
+    const Rect coming = banner->newImage->GetRect().WorldRect();
+    ASSERT_GT(leaving.Max().x, banner->contentRoot->WorldRect().min.x);
+    EXPECT_NEAR(leaving.Max().x, coming.min.x, 0.5f);
+    EXPECT_LT(coming.min.x, banner->contentRoot->WorldRect().Max().x);
+}
+
 TEST_F(CrossPromotion, HidesThePhotoLinkForGoodOnceItIsUsed) {
     Engine::Ref<CrosspromoViewController> link;
     const auto showPhotoSlime = [&] {
