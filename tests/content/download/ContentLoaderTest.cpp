@@ -121,8 +121,11 @@ TEST_P(Downloads, GiveUpOnAStalledServerAndRunOnceAtATime) {
     ASSERT_TRUE(Until([&] { return TimesAsked("toy.vidnet3d") == 1; }));
 
     host.Break("toy.vidnet3d", Fault::None);
+    bool isAskedAgain = false;  // A stall is not tried again by itself, but by the next tap.
     ASSERT_TRUE(Until([&] {
-        Get<ContentLoader>().AddToQueueForDownloads("toy.vidnet3d", 1);
+        if (!failed.empty() && !std::exchange(isAskedAgain, true)) {
+            Get<ContentLoader>().AddToQueueForDownloads("toy.vidnet3d", 1);
+        }
         Wait(0.2f);
         return !stored.empty();
     }));
