@@ -18,22 +18,27 @@ struct Modes {
 };
 
 /// A strike at each impact, in a new place each time. A soft fingertip leaves the modes above `hardness` hertz quiet.
+/// Only what snaps, such as a popping bubble or a plastic key, starts quicker than a millisecond.
 Signal Strike(const Recipe& recipe, const Gesture& gesture, Dice& dice) {
     const Modes modes(recipe);
     const float hardness = recipe["hardness"].Number(HERTZ, 1500);
     const float spread = recipe["spread"].Number({0, 0.5f}, 0.02f);
     const float click = recipe["click"].Number({0, 10}, 0.3f);
+    const float attack = recipe["attack"].Number({0.00002f, 0.01f}, Signal::ATTACK);
 
     Signal sound = gesture.Blank();
     for (const auto& [at, strength] : gesture.impacts) {
         const float size = 1 + spread * dice.Noise();
         for (const float pitch : modes.pitches) {
             const float reach = 1 / (1 + std::pow(pitch / hardness, 2.0f));
-            sound.Ring(at, pitch * size, modes.RingOf(pitch), strength * reach * dice.Between(0.35f, 1));
+            sound.Ring(at, pitch * size, modes.RingOf(pitch), strength * reach * dice.Between(0.35f, 1), 0, attack);
         }
         Filter contact(hardness * 2, 0.7f);
-        for (int i = 0; i < Samples(0.006f); ++i) {
-            sound.Add(at + i, click * strength * contact.Low(dice.Noise() * std::exp(-float(i) / Samples(0.0008f))));
+        const float swell = std::max(attack * RATE, 1.0f);
+        for (int i = 0; i < Samples(0.006f + attack); ++i) {
+            const float onset = std::min(float(i) / swell, 1.0f);
+            const float burst = onset * std::exp(-std::max(float(i) - swell, 0.0f) / Samples(0.0008f));
+            sound.Add(at + i, click * strength * contact.Low(dice.Noise() * burst));
         }
     }
     return sound;
