@@ -56,13 +56,15 @@ void Signal::Ring(int at, float hertz, float decay, float amplitude, float rise,
     constexpr float DECAYS_TO_SILENCE = 7;
     const float fall = std::exp(-1 / (decay * RATE));
     const float growth = hertz * rise / (decay * RATE);
-    const int swell = std::max(Samples(std::min(attack, decay)), 1);
+    const int swell = std::max(Samples(attack), 1);
     float phase = 0;
-    for (int i = 0; i < Samples(decay * DECAYS_TO_SILENCE) && hertz < HIGHEST_HERTZ; ++i) {
-        const float onset = i < swell ? 0.5f - 0.5f * std::cos(TAU / 2 * float(i) / float(swell)) : 1;
+    for (int i = 0; i < swell + Samples(decay * DECAYS_TO_SILENCE) && hertz < HIGHEST_HERTZ; ++i) {
+        const bool swelling = i < swell;
+        const float onset = swelling ? 0.5f - 0.5f * std::cos(TAU / 2 * float(i) / float(swell)) : 1;
         Add(at + i, onset * amplitude * std::sin(phase));
         phase += TAU * hertz / RATE;
         if (phase > TAU) phase -= TAU;
+        if (swelling) continue;
         hertz += growth;
         amplitude *= fall;
     }

@@ -70,7 +70,7 @@ public:
     void Scale(float gain);
 
     /// A damped sine whose pitch grows by `rise` of itself in each `decay`, the seconds in which it falls to 1/e. It
-    /// swells in over `attack` seconds, or over its decay if that is shorter, so that it does not tick.
+    /// swells in over `attack` seconds, so that it does not tick; its decay begins at the top of the swell.
     void Ring(int at, float hertz, float decay, float amplitude, float rise = 0, float attack = ATTACK);
 
     /// The gentlest start that still sounds like a blow.
