@@ -137,7 +137,9 @@ Signal RenderClip(const Recipe& material, Gesture::Kind kind, const std::string&
 }
 
 std::string EncodeVorbis(const Signal& signal) {
-    constexpr float QUALITY = 0.5f;
+    // Half a minute of auto-play in every bank weighs on memory, and it plays under no finger: it is kept smaller.
+    constexpr float LONG_SECONDS = 10;
+    const float QUALITY = float(signal.Length()) > LONG_SECONDS * RATE ? -0.1f : 0.5f;
     constexpr int STREAM_SERIAL = 1;
     constexpr int CHUNK = 4096;
 
