@@ -139,7 +139,7 @@ Signal RenderClip(const Recipe& material, Gesture::Kind kind, const std::string&
 std::string EncodeVorbis(const Signal& signal) {
     // Half a minute of auto-play in every bank weighs on memory, and it plays under no finger: it is kept smaller.
     constexpr float LONG_SECONDS = 10;
-    const float QUALITY = float(signal.Length()) > LONG_SECONDS * RATE ? -0.1f : 0.5f;
+    const float QUALITY = float(signal.Length()) > LONG_SECONDS * RATE ? 0.0f : 0.5f;
     constexpr int STREAM_SERIAL = 1;
     constexpr int CHUNK = 4096;
 
