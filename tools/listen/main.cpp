@@ -45,9 +45,9 @@ std::map<std::string, std::string> ToysByBank(const fs::path& triggers) {
     return toys;
 }
 
-class Session {
+class Listener {
 public:
-    Session(Driver& driver, fs::path folder) : driver(driver), folder(std::move(folder)) {}
+    Listener(Driver& driver, fs::path folder) : driver(driver), folder(std::move(folder)) {}
 
     void Do(const std::string& command) {
         const Engine::Json answer = driver.Execute(command);
@@ -168,20 +168,20 @@ double WorstSeam(const fs::path& assets, const std::string& bank) {
     return NAN;
 }
 
-Row Measure(Session& session, const fs::path& build, const std::string& bank, const std::string& toy) {
+Row Measure(Listener& listener, const fs::path& build, const std::string& bank, const std::string& toy) {
     Row row{bank, toy};
-    session.Do("play " + toy);
-    session.Frames(FPS / 2);
-    session.Take(bank + "-opening");
+    listener.Do("play " + toy);
+    listener.Frames(FPS / 2);
+    listener.Take(bank + "-opening");
 
-    const Stereo taps = session.Taps(bank);
-    const Stereo slow = session.Circles(bank + "-slow_swipe", {{CENTRE_X, CENTRE_Y}}, 120, 6);
-    const Stereo fast = session.FastSwipes(bank);
-    const Stereo autoPlay = session.AutoPlay(bank, 31);
+    const Stereo taps = listener.Taps(bank);
+    const Stereo slow = listener.Circles(bank + "-slow_swipe", {{CENTRE_X, CENTRE_Y}}, 120, 6);
+    const Stereo fast = listener.FastSwipes(bank);
+    const Stereo autoPlay = listener.AutoPlay(bank, 31);
     std::vector<glm::vec2> crowd;
     for (int finger = 0; finger < 21; ++finger)
         crowd.push_back({90 + 90 * float(finger % 5), CENTRE_Y - 240 + 110 * float(finger / 5)});
-    const Stereo all = session.Circles(bank + "-21_fingers", crowd, 30, 3);
+    const Stereo all = listener.Circles(bank + "-21_fingers", crowd, 30, 3);
 
     row.tap = Listen::Loudness(taps);
     row.slow = Listen::Loudness(slow);
@@ -224,8 +224,8 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "velmora-listen: {}\n", driver.Error());
         return 1;
     }
-    Session session(**driver, folder);
-    session.Do("draw off");
+    Listener listener(**driver, folder);
+    listener.Do("draw off");
 
     std::vector<Row> rows;
     fmt::print(
@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
     for (const auto& [bank, toy] : toys) {
         if (!only.empty() && std::ranges::find(only, bank) == only.end()) continue;
         try {
-            const Row row = Measure(session, build, bank, toy);
+            const Row row = Measure(listener, build, bank, toy);
             rows.push_back(row);
             fmt::print(
                 "| {} | {} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.0f} | {:.0f} ({} {:.2f} s) | {:.1f} | "
