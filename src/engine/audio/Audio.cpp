@@ -48,6 +48,7 @@ constexpr Parameter PARAMETERS[] = {
 constexpr float PAN_WIDTH = 0.8f;  // Sound in one ear only is tiring on headphones.
 constexpr float LIGHTEST_TOUCH_GAIN = 0.8f;
 constexpr float FIRMEST_TOUCH_GAIN = 1.2f;
+constexpr float LIGHTEST_TOUCH_BRIGHTNESS = 0.5f;  // A light touch dulls the highs too, as a soft contact does.
 constexpr size_t DECODED_BANKS = 4;
 
 /// The members that run threads come last, so that they stop before what they read is destroyed.
@@ -96,8 +97,9 @@ VoiceLevels LevelsOf(const Slot& slot) {
     const float swell = std::lerp(LIGHTEST_TOUCH_GAIN, FIRMEST_TOUCH_GAIN, slot.pressure / 100);
     const float gain = FromDecibels(slot.event->gain) * swell * (slot.event->dragGated ? slot.drag : 1);
     const float angle = (0.5f + (slot.direction - 0.5f) * PAN_WIDTH) * std::numbers::pi_v<float> / 2;
+    const float brightness = std::lerp(LIGHTEST_TOUCH_BRIGHTNESS, 1.0f, slot.pressure / 100);
     return {gain * std::cos(angle), gain * std::sin(angle), FromDecibels(slot.low), FromDecibels(slot.mid),
-            FromDecibels(slot.high)};
+            FromDecibels(slot.high) * brightness};
 }
 
 /// Never the same variant twice running.

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <numbers>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Json.h"
@@ -95,11 +97,25 @@ Result<std::unique_ptr<Bank>> Bank::Parse(std::string_view bytes) {
     return bank;
 }
 
+namespace {
+
+/// The codec blurs a one-shot's first sound back to its very first sample, which would start it with a step.
+void SwellIn(std::vector<int16_t>& samples) {
+    constexpr size_t SWELL = SAMPLE_RATE / 2000;
+    for (size_t i = 0; i < std::min(SWELL, samples.size()); ++i) {
+        const float share = 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * float(i) / SWELL);
+        samples[i] = int16_t(float(samples[i]) * share);
+    }
+}
+
+}  // namespace
+
 void Bank::Decode() {
     for (Clip& clip : clips) {
         if (auto samples = DecodeVorbis(std::string_view(payload).substr(clip.offset, clip.size))) {
             const auto margin = ptrdiff_t(std::min(clip.margin, samples->size() / 2));
             clip.samples.assign(samples->begin() + margin, samples->end() - margin);
+            if (margin == 0) SwellIn(clip.samples);
         } else {
             Log::Error("A clip of sound bank {} stays silent: {}", name, samples.Error());
         }

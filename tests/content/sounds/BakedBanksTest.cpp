@@ -44,7 +44,7 @@ void CheckClip(Samples samples, bool loops) {
     if (loops) {
         EXPECT_GE(samples.size(), 4u * Audio::SAMPLE_RATE);
         EXPECT_FALSE(HasSeam(samples));
-        EXPECT_NEAR(Level(samples), -26.5, 5);
+        EXPECT_NEAR(Level(samples), -19.5, 5);
     } else {
         EXPECT_GT(Level(samples), -38);
         EXPECT_LT(Level(samples.last(48)), -55) << "it is cut off";

@@ -5,23 +5,52 @@
 namespace Bake::Sound {
 namespace {
 
-/// Pulses from the larynx through the chest, louder and quicker breathing out than breathing in.
+/// Pulses from the larynx through the chest, louder and quicker breathing out than breathing in. No two breaths are
+/// quite as long or as deep.
 Signal Purr(const Recipe& recipe, const Gesture& gesture, Dice& dice) {
-    constexpr float BREATH_SECONDS = 2.2f;
+    constexpr glm::vec2 BREATH_SECONDS{1.6f, 3};
     constexpr float OUT_SHARE = 0.56f;
     const float pulseRate = recipe["pulses"].Number({10, 80}, 25);
     const float chest = recipe["chest"].Number(HERTZ, 130);
 
     Signal pulses = gesture.Blank();
-    const float breaths = pulses.loops ? std::round(float(pulses.Length()) / RATE / BREATH_SECONDS) : OUT_SHARE;
+    struct Breath {
+        int start, length;
+        float depth;
+    };
+    std::vector<Breath> breaths;
+    if (pulses.loops) {
+        std::vector<float> lengths;
+        float total = 0;
+        while (total < float(pulses.Length()) / RATE - BREATH_SECONDS.x / 2) {
+            lengths.push_back(dice.Between(BREATH_SECONDS.x, BREATH_SECONDS.y));
+            total += lengths.back();
+        }
+        float start = 0;
+        for (const float length : lengths) {
+            const float samples = float(pulses.Length()) * length / total;  // The last breath closes the loop.
+            breaths.push_back({int(start), int(start + samples) - int(start), dice.Between(0.7f, 1)});
+            start += samples;
+        }
+        breaths.back().length = pulses.Length() - breaths.back().start;
+    } else {
+        breaths.push_back({0, int(float(pulses.Length()) / OUT_SHARE), 1});
+    }
+
+    size_t current = 0;
     for (int at = 0; at < pulses.Length();) {
-        const float breath = std::fmod(breaths * float(at) / float(pulses.Length()), 1.0f);
-        const bool out = breath < OUT_SHARE;
-        const float share = out ? breath / OUT_SHARE : (breath - OUT_SHARE) / (1 - OUT_SHARE);
-        const float level = std::sqrt(std::abs(std::sin(share * TAU / 2))) * (out ? 1 : 0.6f) * dice.Between(0.8f, 1);
+        while (current + 1 < breaths.size() && at >= breaths[current + 1].start) ++current;
+        const Breath& breath = breaths[current];
+        const float within = float(at - breath.start) / float(breath.length);
+        const bool out = within < OUT_SHARE;
+        const float share = out ? within / OUT_SHARE : (within - OUT_SHARE) / (1 - OUT_SHARE);
+        const float level =
+            breath.depth * std::sqrt(std::abs(std::sin(share * TAU / 2))) * (out ? 1 : 0.6f) * dice.Between(0.8f, 1);
         pulses.Ring(at, chest * (out ? 1 : 1.15f), 0.009f, level);
         for (int i = 0; i < Samples(0.03f); ++i) {
-            pulses.Add(at + i, level * (out ? 1.2f : 1.8f) * dice.Noise() * std::exp(-float(i) / Samples(0.006f)));
+            const float swell = std::min(float(i) / Samples(Signal::ATTACK), 1.0f);
+            pulses.Add(at + i,
+                       swell * level * (out ? 1.2f : 1.8f) * dice.Noise() * std::exp(-float(i) / Samples(0.006f)));
         }
         at += Samples(dice.Between(0.97f, 1.03f) / (pulseRate * (out ? 1.04f : 0.94f)));
     }

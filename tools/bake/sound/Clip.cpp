@@ -11,10 +11,10 @@
 namespace Bake::Sound {
 namespace {
 
-/// Decibels below full scale, in the order of `Gesture::Kind`.
-constexpr std::array<float, 7> LOUDNESS{-22, -26, -25, -24, -22, -26, -25};
+/// Decibels below full scale, in the order of `Gesture::Kind`: a slow stroke comes out at about -18 LUFS in the app.
+constexpr std::array<float, 7> LOUDNESS{-13, -17, -18, -17, -14, -19, -18};
 /// Leaves room for the codec's overshoot under -3 dB.
-constexpr float CEILING = 0.56f;
+constexpr float CEILING = 0.5f;
 constexpr Range LEVEL{-60, 12};
 
 /// A voice's "level" is relative to the others, and its "levels" set it apart for single gestures; -60 is silence.
@@ -46,17 +46,69 @@ Signal Room(const Signal& dry, float seconds) {
 
 void FadeOut(Signal& sound) {
     const int fade = sound.Length() / 4;
-    for (int i = 0; i < fade; ++i) sound.samples[sound.Length() - 1 - i] *= std::sin(TAU / 4 * float(i) / float(fade));
+    for (int i = 0; i < fade; ++i) {
+        sound.samples[sound.Length() - 1 - i] *= std::pow(std::sin(TAU / 4 * float(i) / float(fade)), 2.0f);
+    }
 }
 
-/// Rounding off the peaks costs a little loudness and can leave a little DC, so it takes a few rounds.
-Signal Master(Signal sound, float loudness) {
-    for (int round = 0; round < 3; ++round) {
-        Filter dc(30, 0.6f);
-        sound = sound.Through([&](float sample, int) { return dc.High(sample); });
-        sound.Scale(loudness / std::max(sound.Loudness(), 1e-9f));
-        for (float& sample : sound.samples) sample /= std::pow(1 + std::pow(sample / CEILING, 4.0f), 0.25f);
+/// Holds every peak under `CEILING` with a gain that dips over the millisecond before it and recovers over a tenth of
+/// a second after, so that the limiting itself is not heard as a click or a pump.
+void Limit(Signal& sound) {
+    constexpr int ATTACK = RATE / 1000;
+    constexpr float RELEASE = 1.0f / (0.1f * RATE);
+    const int length = sound.Length();
+    // A loop's neighbours are found round the end; a one-shot has nothing to limit beyond its ends.
+    const auto wanted = [&](int i) {
+        if (sound.loops) i = (i % length + length) % length;
+        if (i < 0 || i >= length) return 1.0f;
+        return std::min(1.0f, CEILING / std::max(std::abs(sound.samples[i]), 1e-9f));
+    };
+
+    std::vector<float> gain(length);
+    float held = 1;
+    for (int pass = sound.loops ? 0 : 1; pass < 2; ++pass) {
+        for (int i = 0; i < length; ++i) {
+            float ahead = 1;
+            for (int k = i; k < i + ATTACK; ++k) ahead = std::min(ahead, wanted(k));
+            gain[i] = held = std::min(ahead, held + (1 - held) * RELEASE);
+        }
     }
+    // The mean of the gains over the attack is at most the gain wanted at any peak within it.
+    const auto gainAt = [&](int i) {
+        if (sound.loops) return gain[(i % length + length) % length];
+        return gain[std::max(i, 0)];  // Low enough for whatever peaks in the first millisecond.
+    };
+    double sum = 0;
+    for (int i = -ATTACK + 1; i < 0; ++i) sum += gainAt(i);
+    for (int i = 0; i < length; ++i) {
+        sum += gainAt(i);
+        const float mean = float(sum / ATTACK);
+        sum -= gainAt(i - ATTACK + 1);
+        sound.samples[i] *= mean;
+    }
+}
+
+float PeakOf(const Signal& sound) {
+    float peak = 1e-9f;
+    for (const float sample : sound.samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+/// Limiting costs a little loudness, and the DC filter a little more, so it takes a few rounds. A sound so sharp that
+/// it would need more limiting than that to reach its loudness stays quieter instead, and keeps its snap. A loop's
+/// crackle is many small peaks, which bear more.
+Signal Master(Signal sound, float loudness) {
+    const float MOST_LIMITING = sound.loops ? 3 : 2;
+    const auto withoutDc = [](const Signal& sound) {
+        Filter dc(30, 0.6f);
+        return sound.Through([&](float sample, int) { return dc.High(sample); });
+    };
+    for (int round = 0; round < 3; ++round) {
+        sound = withoutDc(sound);
+        sound.Scale(std::min(loudness / std::max(sound.Loudness(), 1e-9f), MOST_LIMITING * CEILING / PeakOf(sound)));
+        Limit(sound);
+    }
+    sound = withoutDc(sound);  // A limited peak is seldom symmetric.
     if (!sound.loops) FadeOut(sound);
     return sound;
 }
@@ -85,7 +137,9 @@ Signal RenderClip(const Recipe& material, Gesture::Kind kind, const std::string&
 }
 
 std::string EncodeVorbis(const Signal& signal) {
-    constexpr float QUALITY = 0.5f;
+    // Half a minute of auto-play in every bank weighs on memory, and it plays under no finger: it is kept smaller.
+    constexpr float LONG_SECONDS = 10;
+    const float QUALITY = float(signal.Length()) > LONG_SECONDS * RATE ? 0.0f : 0.5f;
     constexpr int STREAM_SERIAL = 1;
     constexpr int CHUNK = 4096;
 

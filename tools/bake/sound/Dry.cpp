@@ -51,19 +51,33 @@ Signal Collisions(const Recipe& recipe, const Gesture& gesture, Dice& dice) {
     return sound;
 }
 
-/// Fibres brushed past: dense grains of noise, brighter as the stroke quickens. `ribs` is a weave's ridges a second.
+/// Fibres that catch on the finger and let go: each catch releases a few grains of noise at once, and the catches come
+/// quicker and brighter as the stroke quickens, so the sound is a patter that follows the finger rather than a hiss.
+/// `ribs` is a weave's ridges a second.
 Signal Grains(const Recipe& recipe, const Gesture& gesture, Dice& dice) {
     const glm::vec2 band = recipe["band"].Pair(HERTZ);
     const int length = Samples(recipe["length"].Number({0.0005f, 0.1f}, 0.008f));
     const float ribs = recipe["ribs"].Number({0, 2000}, 0);
+    const int cluster = recipe["cluster"].Integer({1, 12}, 4);
+
+    Gesture quickened = gesture;  // Catches come with speed as well as with effort.
+    for (int i = 0; i < quickened.effort.Length(); ++i)
+        quickened.effort.samples[i] *= 0.25f + 1.5f * gesture.speed.samples[i];
 
     Signal sound = gesture.Blank();
-    for (const int at : gesture.Scatter(recipe["rate"].Number(PER_SECOND, 1500), dice)) {
-        Filter fibre(dice.Octaves(band) * (0.75f + 0.5f * gesture.speed.samples[at]), 2.5f);
-        const float amplitude = (0.15f + dice.Loudness(3)) * std::sqrt(gesture.effort.samples[at]);
-        for (int i = 0; i < length; ++i) {
-            const float share = float(i) / float(length);
-            sound.Add(at + i, amplitude * share * (1 - share) * fibre.Band(dice.Noise()));
+    const float rate = recipe["rate"].Number(PER_SECOND, 1500) / float(cluster);
+    for (const int caught : quickened.Scatter(rate, dice)) {
+        const float speed = gesture.speed.samples[caught];
+        const float strength = (0.15f + dice.Loudness(2.5f)) * std::sqrt(gesture.effort.samples[caught]);
+        int at = caught;
+        for (int grain = 1 + int(dice.Unit() * float(2 * cluster)); grain > 0; --grain) {
+            Filter fibre(dice.Octaves(band) * (0.6f + 0.8f * speed), 2.5f);
+            const float amplitude = strength * (0.3f + dice.Loudness(2));
+            for (int i = 0; i < length; ++i) {
+                const float share = float(i) / float(length);
+                sound.Add(at + i, amplitude * share * (1 - share) * fibre.Band(dice.Noise()));
+            }
+            at += int(float(length) * dice.Between(0.2f, 1.2f));
         }
     }
     float phase = 0;

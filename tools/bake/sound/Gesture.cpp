@@ -6,12 +6,15 @@
 namespace Bake::Sound {
 namespace {
 
+/// Long enough that nobody hears it come round again.
+constexpr float AUTO_PLAY_SECONDS = 32;
+
 Signal SilenceFor(Gesture::Kind kind, float tail) {
     using enum Gesture::Kind;
     switch (kind) {
         case SlowSwipe: return {Samples(4.5f), true};
         case Scratch: return {Samples(4.0f), true};
-        case AutoPlay: return {Samples(9.0f), true};
+        case AutoPlay: return {Samples(AUTO_PLAY_SECONDS), true};
         case FastSwipe: return {Samples(0.32f + tail), false};
         case Opening: return {Samples(1.3f + tail), false};
         default: return {Samples(0.22f + tail), false};
@@ -102,17 +105,54 @@ void Gesture::Scratch(float start, float seconds, float strength, Dice& dice) {
     }
 }
 
-/// An unhurried round of play: presses, long strokes, drumming fingertips and a gentle scratch.
+/// Unhurried play that wanders between presses, long strokes, drumming fingertips and gentle scratches, louder and
+/// softer by turns, so that half a minute of it never comes round again.
 void Gesture::Play(Dice& dice) {
-    for (const float start : {0.0f, 4.7f}) {
-        Press(start, 0.8f, dice);
-        Stroke(start + 0.05f, dice.Between(1.5f, 1.8f), 0.8f, 0.45f, {0.1f, dice.Between(0.4f, 0.7f)});
-        Lift(start + 1.45f, 0.7f, dice);
+    const float seconds = SecondsOf(effort);
+    const float swells = std::round(seconds / dice.Between(9, 13));  // Whole, so that the loop closes on itself.
+    const float phase = dice.Unit();
+    const auto mood = [&](float at) { return 0.75f + 0.25f * std::sin(TAU * (swells * at / seconds + phase)); };
+    for (float at = 0; at < seconds - 0.3f;) {
+        const float strength = mood(at) * dice.Between(0.8f, 1.1f);
+        switch (int(dice.Unit() * 5)) {
+            case 0: {
+                const float length = dice.Between(1.3f, 2.2f);
+                Press(at, 0.8f * strength, dice);
+                Stroke(at + 0.05f, length, 0.8f * strength, dice.Between(0.3f, 0.6f), {0.1f, dice.Between(0.4f, 0.7f)});
+                Lift(at + length - 0.2f, 0.7f * strength, dice);
+                at += length * dice.Between(0.8f, 1.1f);
+                break;
+            }
+            case 1: {
+                const float length = dice.Between(1.4f, 2.6f);
+                Stroke(at, length, 0.7f * strength, dice.Between(0.35f, 0.65f),
+                       {dice.Between(0.1f, 0.6f), dice.Between(0.1f, 0.6f)});
+                at += length * dice.Between(0.6f, 0.9f);
+                break;
+            }
+            case 2: {
+                const int taps = 3 + int(dice.Unit() * 4);
+                const float spacing = dice.Between(0.18f, 0.32f);
+                for (int i = 0; i < taps; ++i) {
+                    Press(at + spacing * float(i) + dice.Between(0, 0.05f), strength * dice.Between(0.4f, 0.8f), dice);
+                }
+                at += spacing * float(taps) + dice.Between(0.1f, 0.4f);
+                break;
+            }
+            case 3: {
+                const float length = dice.Between(0.8f, 1.5f);
+                Scratch(at, length, 0.55f * strength, dice);
+                at += length + dice.Between(0, 0.3f);
+                break;
+            }
+            default: {
+                const float length = dice.Between(0.6f, 1.2f);
+                Stroke(at, length, 0.45f * strength, 0.5f, {0.05f, 0.2f});
+                at += length * dice.Between(0.5f, 1.2f);
+                break;
+            }
+        }
     }
-    Stroke(1.7f, 1.9f, 0.7f, 0.5f, {0.6f, 0.1f});
-    for (int i = 0; i < 5; ++i) Press(3.3f + 0.25f * float(i) + dice.Between(0, 0.06f), dice.Between(0.4f, 0.8f), dice);
-    Scratch(6.45f, 1.25f, 0.55f, dice);
-    Stroke(7.6f, 1.6f, 0.65f, 0.4f, {0.5f, 0.15f});
 }
 
 }  // namespace Bake::Sound

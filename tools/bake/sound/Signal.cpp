@@ -52,15 +52,19 @@ void Signal::Scale(float gain) {
     for (float& sample : samples) sample *= gain;
 }
 
-void Signal::Ring(int at, float hertz, float decay, float amplitude, float rise) {
+void Signal::Ring(int at, float hertz, float decay, float amplitude, float rise, float attack) {
     constexpr float DECAYS_TO_SILENCE = 7;
     const float fall = std::exp(-1 / (decay * RATE));
     const float growth = hertz * rise / (decay * RATE);
+    const int swell = std::max(Samples(attack), 1);
     float phase = 0;
-    for (int i = 0; i < Samples(decay * DECAYS_TO_SILENCE) && hertz < HIGHEST_HERTZ; ++i) {
-        Add(at + i, amplitude * std::sin(phase));
+    for (int i = 0; i < swell + Samples(decay * DECAYS_TO_SILENCE) && hertz < HIGHEST_HERTZ; ++i) {
+        const bool swelling = i < swell;
+        const float onset = swelling ? 0.5f - 0.5f * std::cos(TAU / 2 * float(i) / float(swell)) : 1;
+        Add(at + i, onset * amplitude * std::sin(phase));
         phase += TAU * hertz / RATE;
         if (phase > TAU) phase -= TAU;
+        if (swelling) continue;
         hertz += growth;
         amplitude *= fall;
     }

@@ -69,8 +69,12 @@ public:
     void Mix(const Signal& other, float gain);
     void Scale(float gain);
 
-    /// A damped sine whose pitch grows by `rise` of itself in each `decay`, the seconds in which it falls to 1/e.
-    void Ring(int at, float hertz, float decay, float amplitude, float rise = 0);
+    /// A damped sine whose pitch grows by `rise` of itself in each `decay`, the seconds in which it falls to 1/e. It
+    /// swells in over `attack` seconds, so that it does not tick; its decay begins at the top of the swell.
+    void Ring(int at, float hertz, float decay, float amplitude, float rise = 0, float attack = ATTACK);
+
+    /// The gentlest start that still sounds like a blow.
+    static constexpr float ATTACK = 0.001f;
 
     /// Each sample becomes `process(sample, index)`. A loop goes round twice, to start with its filters settled.
     template <class Process>

@@ -61,7 +61,7 @@ std::vector<const Phone*> Spell(const Recipe& words) {
     return phones;
 }
 
-/// A loop takes turns through its phrases and is paced to fit them whole. A one-shot says one word.
+/// A loop says its phrases in a wandering order, paced to fit them whole. A one-shot says one word.
 std::vector<Spoken> Script(const Recipe& recipe, const Gesture& gesture, Dice& dice) {
     using enum Gesture::Kind;
     const auto words = recipe["words"].SomeItems();
@@ -75,7 +75,10 @@ std::vector<Spoken> Script(const Recipe& recipe, const Gesture& gesture, Dice& d
     int total = 0;
     size_t next = size_t(dice.Unit() * float(source.size()));
     do {
-        for (const Phone* phone : Spell(source[next++ % source.size()])) {
+        const size_t said = next;
+        // Any other phrase may follow, so that a long loop does not fall into a round.
+        next = (said + 1 + size_t(dice.Unit() * float(source.size() - 1))) % source.size();
+        for (const Phone* phone : Spell(source[said])) {
             script.push_back(
                 {phone, Samples(phone->seconds * dice.Between(0.8f, 1.25f) / pace), dice.Between(0.7f, 1)});
             total += script.back().length;
