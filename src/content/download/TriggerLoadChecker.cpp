@@ -101,6 +101,9 @@ void TriggerLoadChecker::OnEnable() {
     ContentLoader::ContentLoadFailEvent.Add(this, [this](const std::string& fileName) {
         if (IsOwnFile(fileName) && !IsTriggerLoaded()) SetLoadingIconState(Preview);
     });
+    BundlesManager::OnBundleSetAside.Add(this, [this](const std::string& bundle) {
+        if (IsOwnFile(FileOf(bundle))) CheckLoadingState();
+    });
     // A slot that was switched off heard nothing meanwhile, and its routine has ended.
     UpdateLoadingState();
     if (IsTriggerLoading() && !downloadableProgressCoroutine.IsRunning()) {
@@ -111,6 +114,7 @@ void TriggerLoadChecker::OnEnable() {
 void TriggerLoadChecker::OnDisable() {
     ContentLoader::ContentLoadSuccessEvent.Remove(this);
     ContentLoader::ContentLoadFailEvent.Remove(this);
+    BundlesManager::OnBundleSetAside.Remove(this);
 }
 
 void TriggerLoadChecker::ShowLayout(LoadingIconStates state) {

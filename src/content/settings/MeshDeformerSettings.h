@@ -30,6 +30,9 @@ struct DeformerValues {
 
 /// A slime's feel and, with shape memory, its rest shape. Also a record of the player profile.
 struct MeshDeformerSettings : DeformerValues {
+    /// More than a slime's grid could ever have.
+    static constexpr size_t MAX_REMEMBERED_VERTICES = 4096;
+
     bool isShapeMemorySupported = false;
     std::vector<Engine::Vec3> displacedVertices;
     std::vector<int> triangles;
