@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/debug/AppDebugModes.h"
+#include "app/debug/HiddenMenu.h"
 #include "app/files/AppFilesManager.h"
 #include "content/config/ConfigReader.h"
 
@@ -18,6 +19,12 @@ constexpr DebugTopic LOG{AppDebugModes::GAMEDATA, "PlayerProfile"};
 SaveData& PlayerProfileController::CurrentSaveData() {
     if (!saveData) ReadSaveData();
     return *saveData;
+}
+
+void PlayerProfileController::Initialize() {
+    CurrentSaveData();
+    // A developer's reset leaves nothing to be written back.
+    Tessavo::ApplicationUtils::HiddenMenu::OnResettingAllData.Add(this, [this] { onDisk = *(saveData = SaveData()); });
 }
 
 void PlayerProfileController::Dispose() {
