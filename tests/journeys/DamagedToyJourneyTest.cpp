@@ -98,6 +98,7 @@ TEST(DamagedToyJourney, EachDamagedFieldIsRefusedByNameAndTheAppPlaysOn) {
         {"/inGameSettings/slimeSettings/xSize", 100000, "xSize is 100000"},
         {"/inGameSettings/slimeSettings/isShapeMemorySupported", 1, "isShapeMemorySupported"},
         {"/inGameSettings/slimeSettings/displacedVertices", ManyPoints(5000), "displacedVertices holds 5000 points"},
+        {"/inGameSettings/slimeSettings/isShapeMemorySupported", true, "displacedVertices holds 0 points"},
         {"/inGameSettings/slimeSettings/triangles", {0, 1, 2}, "triangles holds 0"},
         {"/inGameSettings/slimeMaterial", nullptr, "slimeMaterial is missing"},
         {"/inGameSettings/slimeMaterial", 7, "slimeMaterial is 7"},

@@ -86,12 +86,14 @@ std::string FaultInTypes(const Json& json) {
 std::string FaultInShape(const Json& json) {
     const Json& vertices = Member(json, "displacedVertices");
     const Json& triangles = Member(json, "triangles");
-    if (vertices.size() > MeshDeformerSettings::MAX_REMEMBERED_VERTICES) {
-        return fmt::format("displacedVertices holds {} points, more than the {} of a slime", vertices.size(),
-                           MeshDeformerSettings::MAX_REMEMBERED_VERTICES);
+    const bool remembers = Member(json, "isShapeMemorySupported") == true;
+    if ((remembers || !vertices.empty()) && vertices.size() != MeshDeformerSettings::GRID_VERTICES) {
+        return fmt::format("displacedVertices holds {} points, where the slime has {}", vertices.size(),
+                           MeshDeformerSettings::GRID_VERTICES);
     }
-    if (triangles.size() > 6 * MeshDeformerSettings::MAX_REMEMBERED_VERTICES) {
-        return fmt::format("triangles holds {} corners, too many for the points", triangles.size());
+    if ((remembers && triangles.empty()) || triangles.size() % 3 != 0 ||
+        triangles.size() > MeshDeformerSettings::GRID_CORNERS) {
+        return fmt::format("triangles holds {} corners, which make no shape of the slime", triangles.size());
     }
     for (const Json& vertex : vertices) {
         for (const char* axis : {"x", "y", "z"}) {
