@@ -58,6 +58,26 @@ TEST_F(AdsJourney, TheInHouseVideoCountsDownMutesPausesAndEndsOnItsBanner) {
     EXPECT_EQ(app.Errors(), 0);
 }
 
+TEST_F(AdsJourney, TheOfferShowsTheToyBehindItEveryTime) {
+    Drive& app = StartDemonstration();
+    // The mean colour between the toy's name and the offer's card, where the toy glides on.
+    const auto shownColour = [&app] {
+        app.DoAll({"tap ToyOfferButton", "until shown WatchButton", "wait 0.5"});
+        const Engine::Bitmap shot = app.Shot();
+        app.DoAll({"tap NotNowButton", "until gone TriggerAdOffer"});
+        constexpr int TOP = 260, BOTTOM = 580;
+        Engine::Vec3 sum(0);
+        for (int y = TOP; y < BOTTOM; ++y) {
+            for (int x = 0; x < shot.width; ++x) sum += Engine::Vec3(shot.At(x, y));
+        }
+        return sum / float((BOTTOM - TOP) * shot.width);
+    };
+    const Engine::Vec3 first = shownColour();
+    EXPECT_GT(first.r, first.b + 60) << "gold";
+    for (int showing = 2; showing <= 3; ++showing) EXPECT_LT(glm::distance(shownColour(), first), 20) << showing;
+    EXPECT_EQ(app.Errors(), 0);
+}
+
 TEST_F(AdsJourney, TheEmulatorRunsOutOrIsStopped) {
     Drive& app = StartDemonstration();
     const auto emulate = [&] {

@@ -101,6 +101,29 @@ TEST_F(PlayJourney, AToyThatCannotBeLoadedLeavesThePresentOneOrTheBuiltInSlime) 
     EXPECT_LT(Difference(app.Shot(), present), 20);
 }
 
+TEST_F(PlayJourney, AFingerGivenTheIdOfALiftedOneDrawsNoTrailFromWhereThatOneWas) {
+    Drive& app = phone.Start();
+    app.DoAll(
+        {"play pink_slime", "wait 2", "down 1 270 800", "frames 5", "down 0 60 480", "frames 5", "up 0", "wait 1"});
+    const json before = app.Do("slime")["vertices"];
+    app.DoAll({"down 0 480 480", "frames 3"});
+    const json after = app.Do("slime")["vertices"];
+    app.DoAll({"up 0", "up 1"});
+
+    // The grid is 31 vertices across and 41 along; both fingers were halfway along it, at either side.
+    const auto deepest = [&](int fromX, int toX) {
+        float most = 0;
+        for (int z = 17; z <= 22; ++z) {
+            for (int x = fromX; x <= toX; ++x) {
+                most = std::max(most, std::abs(after[z * 31 + x][1].get<float>() - before[z * 31 + x][1].get<float>()));
+            }
+        }
+        return most;
+    };
+    EXPECT_GT(deepest(20, 25), 0.05f) << "under the new finger";
+    EXPECT_LT(deepest(12, 18), 0.02f) << "between the two";
+}
+
 TEST_F(PlayJourney, ClearIsOfferedWhereItAppliesAndRestoresTheToy) {
     Drive& app = StartWithFavourites({"glass", "honey"});
     const Bitmap fresh = app.Shot();

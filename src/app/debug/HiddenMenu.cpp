@@ -6,6 +6,7 @@
 #include "app/files/AppFilesManager.h"
 #include "app/lifecycle/AssetCache.h"
 #include "app/preferences/AppPlayerPrefs.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -16,10 +17,15 @@ namespace Tessavo::ApplicationUtils {
 using namespace Engine;
 
 void HiddenMenu::ResetAllData() {
+    OnResettingAllData.Raise();
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(AppFilesManager::DataPath(), error)) {
-        if (!entry.is_directory(error)) std::filesystem::remove(entry, error);
+        std::error_code removal;
+        if (!entry.is_directory(removal) && !std::filesystem::remove(entry, removal) && removal) {
+            Log::Error("Cannot remove {}: {}", entry.path().string(), removal.message());
+        }
     }
+    if (error) Log::Error("Cannot list {}: {}", AppFilesManager::DataPath(), error.message());
     AppPlayerPrefs::DeleteAll();
     AssetCache::Clear();
 }

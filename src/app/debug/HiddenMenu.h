@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace Tessavo::ApplicationUtils {
@@ -10,6 +11,9 @@ namespace Tessavo::ApplicationUtils {
 class HiddenMenu final : public Engine::Component {
 public:
     static constexpr std::string_view CHEAT_CODE = "squish";
+
+    /// Raised before the files go: whoever keeps data in memory, to write it back later, empties it here.
+    static inline Engine::Event<> OnResettingAllData;
 
     bool IsOpen() const { return cheat; }
     static void ResetAllData();

@@ -51,6 +51,17 @@ std::string BundlesManager::GetBundlePathFromStreamingAssets(const std::string& 
     return AppFilesManager::StreamingBundleDataPath() + '/' + relativePath;
 }
 
+void BundlesManager::SetAsideDownload(const std::string& bundleName) {
+    const std::string name = ToLower(bundleName);
+    if (!BundlesConfigExtension::IsExternalBundle(config, name)) return;
+    AppPlayerPrefs::DeleteKey(name + BundleExtension);
+    if (const auto pendingClose = unloadTaskDictionary.extract(name)) scheduler->UnscheduleTask(pendingClose.mapped());
+    linkDependencies.erase(name);
+    Close(name);
+    Engine::Log::Warning("{}{} is set aside, to be downloaded again", name, BundleExtension);
+    OnBundleSetAside.Raise(name);
+}
+
 void BundlesManager::UnLoadResourcesFromBundle(const std::string& bundleName) {
     const std::string name = ToLower(bundleName);
     if (!CanClose(name) || unloadTaskDictionary.contains(name)) return;

@@ -29,6 +29,8 @@ public:
     static constexpr const char* BundleExtension = BundlesConfig::BUNDLE_EXTENSION;
 
     static inline Engine::Event<float> OnUpdateProgress;
+    /// With the name of a downloaded bundle that was set aside.
+    static inline Engine::Event<const std::string&> OnBundleSetAside;
     Engine::Callback<> OnInitialize;
 
     /// Reads the bundle list anew, or takes the one given.
@@ -56,6 +58,10 @@ public:
         };
         Open(bundleName, needUnload, load);
     }
+
+    /// For a downloaded bundle whose contents cannot be used: it closes, counts as not downloaded, and is fetched
+    /// anew when it is next wanted. A shipped bundle is left as it is.
+    void SetAsideDownload(const std::string& bundleName);
 
     /// Closes the bundle in 2 seconds, unless it is asked for again by then.
     void UnLoadResourcesFromBundle(const std::string& bundleName);

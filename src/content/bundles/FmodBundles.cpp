@@ -1,11 +1,14 @@
 #include "content/bundles/FmodBundles.h"
 
+#include "app/values/Extension.h"
 #include "content/bundles/BundlesManager.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 
 namespace {
+
+using Tessavo::ApplicationUtils::Extension::ToLower;
 
 constexpr const char* MASTER_BANK_NAME = "Master Bank";
 constexpr const char* MASTER_BANK_BUNDLE = "master_bank";
@@ -41,11 +44,20 @@ void FmodBundles::LoadBankFromBundles(const std::string& bankName) {
 
 void FmodBundles::LoadBank(const std::string& bankName, const std::string& bundleName, std::function<void()> loaded) {
     const auto handOver = [=, this, loaded = std::move(loaded)](std::shared_ptr<Engine::TextAsset> asset) {
-        if (!asset) return;
+        // A bundle that does not open has been reported already.
+        if (!asset && !bundlesManager.IsLoadedBundle(ToLower(bundleName))) return Refuse(bankName, bundleName, "");
+        if (!asset) return Refuse(bankName, bundleName, "its bundle holds no such bank");
         bundlesManager.UnLoadResourcesFromBundle(bundleName);  // The mixer keeps a copy of its own.
         const auto accepted = Engine::Audio::LoadBank(asset->bytes);
-        if (!accepted) return Engine::Log::Error("Sound bank {}: {}", bankName, accepted.Error());
+        if (!accepted) return Refuse(bankName, bundleName, accepted.Error());
         if (loaded) loaded();
     };
     bundlesManager.LoadObjectFromPath<Engine::TextAsset>(bankName, bundleName, {this, handOver});
+}
+
+void FmodBundles::Refuse(const std::string& bankName, const std::string& bundleName, const std::string& reason) {
+    if (!reason.empty()) Engine::Log::Error("Sound bank {}: {}", bankName, reason);
+    // A download is fetched anew, and the bank then loaded again; a shipped bank stays silent.
+    bundlesManager.SetAsideDownload(bundleName);
+    if (!IsBankBundleExist(bundleName)) banksToLoad.erase(bankName);
 }

@@ -28,6 +28,7 @@ public:
 
 private:
     void LoadBank(const std::string& bankName, const std::string& bundleName, std::function<void()> loaded = {});
+    void Refuse(const std::string& bankName, const std::string& bundleName, const std::string& reason);
 
     Tessavo::BundlesSystem::BundlesManager& bundlesManager;
     std::set<std::string> banksToLoad;

@@ -1,6 +1,9 @@
 #include "content/catalogue/DataCommutator.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <typeinfo>
 
 #include "content/bundles/BundlesManager.h"
 #include "content/bundles/FmodBundles.h"
@@ -13,6 +16,18 @@
 #include "engine/core/Log.h"
 
 namespace {
+
+/// Why settings from a bundle cannot stand for the trigger of that id, or empty when they can. Those of user-made
+/// slimes and of the photo slime are made by the app itself, and need what only it gives them.
+std::string FaultInBundleSettings(const std::string& id, const TriggerSettings* settings) {
+    if (!settings) return "it holds no settings that can be read";
+    if (settings->id != id) return fmt::format("it holds the toy {}", settings->id);
+    const bool isPicture = settings->InGameSettingsAs<TriggerInGameSettings2D>() != nullptr;
+    const auto* slime = settings->InGameSettingsAs<TriggerInGameSettings3D>();
+    const bool isPlainSlime = slime && typeid(*slime) == typeid(TriggerInGameSettings3D);
+    if (!isPicture && !isPlainSlime) return "its inGameSettings are of a kind that a bundle cannot bring";
+    return {};
+}
 
 DataCommutator::Record FindIn(const TriggerUISettingsList& list, const std::string& id) {
     const auto found = std::ranges::find(list, id, &TriggerUISettingsBase::id);
@@ -185,9 +200,14 @@ void DataCommutator::FillTriggerScrollSlotSettings() {
     OnTriggersContentFilled.Raise();
 }
 
-void DataCommutator::OnSettingsLoaded(const std::string& id, const std::shared_ptr<TriggerSettings>& settings) {
+void DataCommutator::OnSettingsLoaded(const std::string& id, std::shared_ptr<TriggerSettings> settings) {
     // An overtaken trigger is never shown, so nobody else would close its bundle.
     if (id != latestRequestedId) return UnloadTriggerSettingsWithId(id);
+    if (const std::string fault = FaultInBundleSettings(id, settings.get()); !fault.empty()) {
+        Engine::Log::Error("The toy of the bundle {} cannot be played: {}", id, fault);
+        bundlesManager.SetAsideDownload(id);
+        settings = nullptr;
+    }
     saveCallback.CallOnce(settings);
     if (settings) fmodBundles.LoadBankFromBundles(settings->soundBank);
 }

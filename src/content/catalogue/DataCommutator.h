@@ -85,7 +85,7 @@ public:
 private:
     void FillLoadableTriggerSettings();
     void FillTriggerScrollSlotSettings();
-    void OnSettingsLoaded(const std::string& id, const std::shared_ptr<TriggerSettings>& settings);
+    void OnSettingsLoaded(const std::string& id, std::shared_ptr<TriggerSettings> settings);
     Record FindOrLog(const std::string& id) const;
 
     TriggersData& triggersData;

@@ -104,6 +104,9 @@ void TriggerLoadChecker::OnEnable() {
         SetLoadingIconState(Preview);
         if (wasLoading) OnBundleLoadFailed(contentLoader->LastFailureCode(fileName));
     });
+    BundlesManager::OnBundleSetAside.Add(this, [this](const std::string& bundle) {
+        if (IsOwnFile(FileOf(bundle))) CheckLoadingState();
+    });
     // A slot that was switched off heard nothing meanwhile, and its routine has ended.
     UpdateLoadingState();
     if (IsTriggerLoading() && !downloadableProgressCoroutine.IsRunning()) {
@@ -114,6 +117,7 @@ void TriggerLoadChecker::OnEnable() {
 void TriggerLoadChecker::OnDisable() {
     ContentLoader::ContentLoadSuccessEvent.Remove(this);
     ContentLoader::ContentLoadFailEvent.Remove(this);
+    BundlesManager::OnBundleSetAside.Remove(this);
 }
 
 void TriggerLoadChecker::ShowLayout(LoadingIconStates state) {

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "app/debug/AppDebugModes.h"
+#include "app/debug/HiddenMenu.h"
 #include "app/files/AppFilesManager.h"
 #include "content/config/ConfigReader.h"
 #include "platform/storage/Files.h"
@@ -22,6 +23,12 @@ constexpr DebugTopic LOG{AppDebugModes::GAMEDATA, "PlayerProfile"};
 SaveData& PlayerProfileController::CurrentSaveData() {
     if (!saveData) ReadSaveData();
     return *saveData;
+}
+
+void PlayerProfileController::Initialize() {
+    CurrentSaveData();
+    // A developer's reset leaves nothing to be written back.
+    Tessavo::ApplicationUtils::HiddenMenu::OnResettingAllData.Add(this, [this] { onDisk = *(saveData = SaveData()); });
 }
 
 void PlayerProfileController::Dispose() {

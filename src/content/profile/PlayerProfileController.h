@@ -22,7 +22,7 @@ public:
 
     explicit PlayerProfileController(Tessavo::ApplicationUtils::ConfigReader& reader) : readerConfigToData(reader) {}
 
-    void Initialize() { CurrentSaveData(); }
+    void Initialize();
     void Dispose();
 
     /// Read at first need.

@@ -30,6 +30,12 @@ struct DeformerValues {
 
 /// A slime's feel and, with shape memory, its rest shape. Also a record of the player profile.
 struct MeshDeformerSettings : DeformerValues {
+    /// Every slime's grid, in cells, whatever the sizes above say.
+    static constexpr int GRID_COLUMNS = 30, GRID_ROWS = 40;
+    /// A remembered shape moves each of the grid's vertices.
+    static constexpr size_t GRID_VERTICES = (GRID_COLUMNS + 1) * (GRID_ROWS + 1);
+    static constexpr size_t GRID_CORNERS = 6 * GRID_COLUMNS * GRID_ROWS;
+
     bool isShapeMemorySupported = false;
     std::vector<Engine::Vec3> displacedVertices;
     std::vector<int> triangles;

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -22,6 +23,8 @@ struct Context {
                          {VertexAttribute::COLOR, 4, offsetof(ImDrawVert, col), VertexAttribute::Type::UnitByte}}};
     bool inFrame = false;
     bool holdsPointer = false;
+    std::vector<Rect> panels;       ///< Made in this frame.
+    std::vector<Rect> shownPanels;  ///< On screen since the last frame.
 
     Context() {
         ImGui::CreateContext();
@@ -81,6 +84,7 @@ std::string BeginRow(const char* label) {
 
 Gui::Panel::Panel(const char* title, Rect place) {
     BeginFrame();
+    context->panels.push_back(place);
     ImGui::SetNextWindowPos({place.min.x, place.min.y});
     ImGui::SetNextWindowSize({place.size.x, place.size.y});
     ImGui::Begin(title, nullptr, ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
@@ -122,11 +126,21 @@ bool Gui::HoldsPointer() {
     return context && context->holdsPointer;
 }
 
+bool Gui::Covers(Vec2 pixel) {
+    const Vec2 fromTop(pixel.x, Screen::Size().y - pixel.y);
+    return context &&
+           std::ranges::any_of(context->shownPanels, [&](const Rect& panel) { return panel.Contains(fromTop); });
+}
+
 bool Gui::Prepare() {
     isPrepared = true;
     Drawing.Raise();
     const bool shows = context && context->inFrame;
-    if (context && !shows) context->holdsPointer = false;
+    if (context && !shows) {  // No frame draws them, so none is on show.
+        context->holdsPointer = false;
+        context->shownPanels.clear();
+        context->panels.clear();
+    }
     return shows;
 }
 
@@ -134,6 +148,7 @@ void Gui::Draw() {
     if (!std::exchange(isPrepared, false)) Drawing.Raise();
     if (!context) return;
     context->holdsPointer = context->inFrame && ImGui::IsAnyItemActive();
+    context->shownPanels = std::exchange(context->panels, {});
     if (!std::exchange(context->inFrame, false)) return;
 
     ImGui::Render();

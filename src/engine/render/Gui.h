@@ -31,6 +31,8 @@ public:
 
     /// Whether a control is being pressed or dragged.
     static bool HoldsPointer();
+    /// Whether a panel lies at this screen pixel, counted from the bottom left, so that a press there is its own.
+    static bool Covers(Vec2 pixel);
 
     /// For the frame loop: has the controls made, before anything is drawn. Whether there are any to draw.
     static bool Prepare();

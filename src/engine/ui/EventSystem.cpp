@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "engine/input/Input.h"
+#include "engine/render/Gui.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -132,7 +133,11 @@ void Release(Pointer& pointer, bool cancelled) {
 }
 
 void Process(int id, Vec2 position, TouchPhase phase) {
-    if (phase == TouchPhase::Began) return Press(id, position);
+    if (phase == TouchPhase::Began) {
+        // A press on a developer panel is the panel's alone, to its end.
+        if (!Gui::HoldsPointer() && !Gui::Covers(position)) Press(id, position);
+        return;
+    }
     const auto pointer = std::ranges::find(pointers, id, [](const Pointer& each) { return each.event.pointerId; });
     if (pointer == pointers.end()) return;
     Move(*pointer, position);

@@ -35,6 +35,7 @@ void TriggerLoaderBase::Create3DTrigger() {
 }
 
 void TriggerLoaderBase::OnEnable() {
+    if (!isHiddenByPreview) return;
     OnTriggerPreviewChangeActivity.Add(this, [this](bool previewing) {
         if (triggerLoaderState != TriggerLoaderState::None) CurrentTrigger().Object().SetActive(!previewing);
     });

@@ -10,8 +10,11 @@ class TriggerLoaderBase : public Engine::Component {
 public:
     enum class TriggerLoaderState { None, Trigger2D, Trigger3D };
 
-    /// Every host hides its trigger while a preview is shown.
+    /// The hosts that hide their trigger hide it while a preview is shown.
     static inline Engine::Event<bool> OnTriggerPreviewChangeActivity;
+
+    /// False for the preview's own host, which shows the previewed trigger.
+    bool isHiddenByPreview = true;
 
     Engine::Ref<Engine::Camera> camera2D;
     Engine::Ref<Engine::SceneObject> triggers2DRoot;    ///< A canvas: holds the picture and canvas effects.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/settings/MeshDeformerSettings.h"
 #include "engine/core/Math.h"
 
 namespace Engine {
@@ -21,9 +22,9 @@ struct MeshDeformerBounds {
 
 /// Builds a flat grid of square cells that faces up. The defaults are every slime's grid.
 struct MeshCreator {
-    int xSize = 30;
+    int xSize = MeshDeformerSettings::GRID_COLUMNS;
     int ySize = 1;  ///< The grid's height, in cells.
-    int zSize = 40;
+    int zSize = MeshDeformerSettings::GRID_ROWS;
     float gridResolution = 0.5f;
 
     std::shared_ptr<Engine::Mesh> CreateMesh() const;

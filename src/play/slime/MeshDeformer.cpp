@@ -72,6 +72,8 @@ void MeshDeformer::OnEnable() {
     TouchManager::TouchBeganEvent.Add(this, &MeshDeformer::ProcessTouch);
     TouchManager::TouchMoveEvent.Add(this, &MeshDeformer::ProcessTouch);
     TouchManager::TouchHoldEvent.Add(this, &MeshDeformer::ProcessTouch);
+    // The next finger to take this id starts a trail of its own.
+    TouchManager::TouchEndedEvent.Add(this, [this](TouchInfo& touch) { prevForcePoints[touch.id].reset(); });
 }
 
 void MeshDeformer::OnDisable() {

@@ -98,6 +98,7 @@ void TouchManager::Begin(int id, Vec2 position, int pressure) {
     // The last pass would end it at once. If it is on the surface, polling starts again and finds it in this frame.
     if (!isNeedToCheckTouches) return;
     End(id);
+    if (Gui::Covers(position)) return;  // A developer panel's, not the toy's.
     TouchInfo& record = *(touchCache[id] = std::make_unique<TouchInfo>());
     record.id = id;
     record.position = record.startPosition = position;

@@ -45,7 +45,7 @@ void InstallGate(GUIManagerBase& guiManager, Container& container) {
 TriggerPreviewController& TriggerPreviewTemplate(SceneObject& parent) {
     SceneObject& preview = parent.CreateChild("TriggerPreview");
     preview.SetActive(false);
-    AddPreviewHost(preview);
+    AddPreviewHost(preview).isHiddenByPreview = false;
     return preview.Add<TriggerPreviewController>();
 }
 

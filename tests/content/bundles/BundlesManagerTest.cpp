@@ -107,4 +107,27 @@ TEST_F(Bundles, BringASoundBankWhenItIsFirstAskedFor) {
     EXPECT_THAT(errors, ElementsAre(HasSubstr("missing"))) << "it is tried once";
 }
 
+TEST_F(Bundles, SetAsideADownloadedSoundBankThatCannotBeLoadedUntilItIsFetchedAgain) {
+    data.Write("network/hum.vidnet3d",
+               TestBundle(R"({"hum": {"type": "TextAsset", "file": "h"}})", {{"h", "no bank"}}));
+    Manager().Initialize(BundlesConfig{{{"hum", 3, false}}});
+    Tessavo::ApplicationUtils::AppPlayerPrefs::SetInt("hum.vidnet3d", 3);
+    std::vector<std::string> setAside;
+    BundlesManager::OnBundleSetAside.Add(this, [&](const std::string& name) { setAside.push_back(name); });
+    LoadScene([](SceneObject&, Container& container) { container.Bind<FmodBundles, BundlesManager>(); });
+
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_FALSE(Get<FmodBundles>().IsBankReadyForUse("hum"));
+        Settle();
+    }
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("Sound bank hum")));
+    EXPECT_THAT(setAside, ElementsAre("hum"));
+    EXPECT_FALSE(Manager().IsBundleExistAndValid("hum")) << "its slot shows it as not downloaded";
+
+    Tessavo::ApplicationUtils::AppPlayerPrefs::SetInt("hum.vidnet3d", 3);  // As a fresh download leaves it.
+    EXPECT_FALSE(Get<FmodBundles>().IsBankReadyForUse("hum"));
+    Settle();
+    EXPECT_EQ(errors.size(), 2u) << "tried again";
+}
+
 }  // namespace
