@@ -49,7 +49,9 @@ std::string CameraPhoto() {
 
 /// Taps the button that brings up a list, then flings the list, and gives the longest frame of all that.
 double WorstFrameOfList(Driver& driver, const std::string& button, const std::string& firstItem) {
+    driver.waitsForWorkers = true;  // Home's rows come a frame at a time, after the icons, however slow they are.
     driver.Wait(1);
+    driver.waitsForWorkers = false;
     driver.TakeStats();
     Bench::Do(driver, "tap " + button);
     Bench::Do(driver, "until shown " + firstItem);
