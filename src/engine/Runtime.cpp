@@ -145,9 +145,10 @@ void Runtime::Frame(float seconds) {
     const bool draws = visible && (!print || print != drawnPrint);
     const bool isCanvasChange = print && drawnPrint && print->others == drawnPrint->others;
     const auto drawStart = Clock::now();
+    std::optional<Rect> changedPart;
     if (draws) {
         const Rect window{{0, 0}, Vec2(Screen::WindowSize())};
-        DrawPart(!print ? std::nullopt : isCanvasChange ? Canvas::BuildChanges() : std::optional(window));
+        changedPart = DrawPart(!print ? std::nullopt : isCanvasChange ? Canvas::BuildChanges() : std::optional(window));
         drawnPrint = print ? Stillness::Fingerprint() : std::nullopt;  // Building the canvases changed their vertices.
     }
     cost.draw = MillisecondsSince(drawStart);
@@ -157,7 +158,7 @@ void Runtime::Frame(float seconds) {
     if (draws) {
         const auto presentStart = Clock::now();
         if (Scenes::IsChanging()) SceneFade::KeepPicture();
-        window->Present();
+        changedPart ? window->Present(*changedPart) : window->Present();
         cost.draw += MillisecondsSince(presentStart);
     }
     if (Scenes::IsChanging()) Screen::AdoptWindowAspect();
@@ -189,12 +190,12 @@ void Runtime::SetFillsScreen(bool fills) {
     Gl::SetFillsScreen(fills);
 }
 
-void Runtime::DrawPart(std::optional<Rect> damage) {
+std::optional<Rect> Runtime::DrawPart(std::optional<Rect> damage) {
     Gl::BeginScreen(damage);
     Camera::RenderAll();
     SceneFade::Draw();
     Gui::Draw();
-    Gl::EndScreen();
+    return Gl::EndScreen(window->PresentsParts());
 }
 
 void Runtime::HandleSystemEvents() {

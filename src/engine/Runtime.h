@@ -53,11 +53,12 @@ public:
     /// While off, frames do all their work but leave the screen's pixels alone, which is far quicker with no GPU.
     void SetFillsScreen(bool fills);
     /// Draws the present state again, without advancing it.
-    void Draw() { DrawPart(std::nullopt); }
+    void Draw() { (void)DrawPart(std::nullopt); }
 
 private:
-    /// Only what lies in `damage`, in window pixels, when it is given.
-    void DrawPart(std::optional<Rect> damage);
+    /// Only what lies in `damage`, in window pixels, when it is given. Returns the part of the window that is to be
+    /// shown anew, when that is not the whole.
+    std::optional<Rect> DrawPart(std::optional<Rect> damage);
     /// Nobody has touched the app for a while, and no scene is changing.
     bool IsResting() const;
     void HandleSystemEvents();

@@ -129,16 +129,20 @@ void Gl::BeginScreen(std::optional<Rect> damage) {
     Graphics::SetScissor({});
 }
 
-void Gl::EndScreen() {
-    if (!screenDamage) return;
+std::optional<Rect> Gl::EndScreen(bool showsPart) {
+    if (!screenDamage) return std::nullopt;
+    const bool isPart = showsPart && kept.holdsPicture;
+    const glm::ivec2 min = isPart ? glm::ivec2(glm::floor(screenDamage->min)) : glm::ivec2(0);
+    const glm::ivec2 max = isPart ? glm::ivec2(glm::ceil(screenDamage->Max())) : kept.size;
     screenDamage.reset();
-    const glm::ivec2 size = kept.size;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     kept.holdsPicture = true;
     RebindTarget();
+    if (!isPart) return std::nullopt;
+    return Rect{Vec2(min), Vec2(max - min)};
 }
 
 void Gl::SetFillsScreen(bool fills) {

@@ -33,9 +33,11 @@ void Release(GLuint name, void (*remove)(GLsizei, const GLuint*));
 
 /// Makes the screen the target. With no `damage`, that is the window itself, painted whole in the colour of the bars.
 /// With it, in window pixels, it is a buffer that keeps the last picture, and all drawing into it stays inside that
-/// part; `EndScreen` then shows the buffer.
+/// part; `EndScreen` then copies the buffer to the window.
 void BeginScreen(std::optional<Rect> damage = {});
-void EndScreen();
+/// When `showsPart` and the window already shows the rest of the kept picture, copies only the damage, and returns it
+/// for the window to show just that part. Otherwise copies the whole, and the whole frame is to be shown.
+std::optional<Rect> EndScreen(bool showsPart = false);
 void SetFillsScreen(bool fills);
 /// Binds the current target again, after a framebuffer was bound behind its back.
 void RebindTarget();

@@ -7,6 +7,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/detail/Gl.h"
+#include "engine/render/detail/PartCopy.h"
 
 namespace Engine {
 namespace {
@@ -79,6 +80,7 @@ Result<> Window::Create(std::optional<glm::ivec2> wanted) {
 
     if (IsReal()) SDL_SetWindowMinimumSize(window, glm::min(MIN_SIZE.x, size.x), glm::min(MIN_SIZE.y, size.y));
     SDL_GL_SetSwapInterval(IsReal());
+    if (IsReal()) partCopy = PartCopy::Find(window);
     Gl::Start();
     Measure();
     Texture::tallestScreen = glm::max(Screen::WindowSize().y, IsReal() ? int(TallestDisplay() * PixelsPerPoint()) : 0);
@@ -116,6 +118,14 @@ void Window::Measure() const {
 
 void Window::Present() const {
     IsReal() ? SDL_GL_SwapWindow(window) : Graphics::Finish();
+}
+
+void Window::Present(Rect part) const {
+    if (!partCopy) return Present();
+    const glm::ivec2 min = glm::max(glm::ivec2(glm::floor(part.min)), glm::ivec2(0));
+    const glm::ivec2 max = glm::min(glm::ivec2(glm::ceil(part.Max())), Screen::WindowSize());
+    if (glm::any(glm::lessThanEqual(max, min))) return;
+    partCopy.copy(partCopy.display, partCopy.drawable, min.x, min.y, max.x - min.x, max.y - min.y);
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/detail/PartCopy.h"
 
 namespace Engine {
 
@@ -23,6 +24,10 @@ public:
     void Measure() const;
     /// Shows the frame; with no one to show it to, waits until it is drawn.
     void Present() const;
+    /// Shows the frame, which differs from the one on show only inside `part`, in window pixels from the bottom left.
+    void Present(Rect part) const;
+    /// Whether the window system can show a part of a frame without taking the rest of it.
+    bool PresentsParts() const { return bool(partCopy); }
 
 private:
     Result<> Create(std::optional<glm::ivec2> size);
@@ -30,6 +35,7 @@ private:
     Runtime::Display display;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    PartCopy partCopy;
 };
 
 }  // namespace Engine
