@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "bench/Bench.h"
@@ -164,6 +165,35 @@ const Bench::Case drawing("toys-drawing", [] {
         const double quads = Bench::MedianMs(DrawToy) / Bench::FullScreenQuadMs();
         Bench::AtMost("Drawing the slowest toy, " + slowest.second, quads, 8, "x a full-screen quad");
     });
+});
+
+const Bench::Case tablet("toys-tablet", [] {
+    constexpr glm::ivec2 TABLET{1536, 2048};
+    const auto driver = Bench::StartApp({.size = TABLET});
+    Bench::Do(*driver, "play pink_slime");
+    auto toys = Services().Get<DataCommutator>().TriggerSettingsDTOs();
+    toys.resize(Bench::Repeats(int(toys.size())));
+    // A whole frame, with two fingers on the toy: what a person at a tablet waits for.
+    std::pair<double, std::string> slowest, slowestSlime;
+    for (const auto& toy : toys) {
+        Bench::Do(*driver, "play " + toy.Id);
+        driver->Wait(2);
+        Hands hands(*driver, 2);
+        hands.Stir(10);
+        std::vector<double> times;
+        for (int run = 0; run < Bench::Repeats(15); ++run) {
+            driver->TakeStats();
+            hands.Stir(1);
+            const Driver::Stats stats = driver->TakeStats();
+            times.push_back(stats.updateMs + stats.drawMs);
+        }
+        const std::pair<double, std::string> frame{Bench::Median(times), toy.Id};
+        slowest = std::max(slowest, frame);
+        if (toy.Category == TriggerCategory::Slime) slowestSlime = std::max(slowestSlime, frame);
+    }
+    const std::string size = fmt::format(" at {}x{}, ", TABLET.x, TABLET.y);
+    Bench::AtLeast("The slowest toy" + size + slowest.second, 1000 / slowest.first, 45, "frames a second");
+    Bench::AtLeast("The slowest slime" + size + slowestSlime.second, 1000 / slowestSlime.first, 60, "frames a second");
 });
 
 }  // namespace
