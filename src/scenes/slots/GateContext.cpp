@@ -16,7 +16,6 @@ using namespace Engine;
 using namespace Theme;
 
 namespace Velmora {
-namespace {
 
 BaseGUIPopup& WhisperAlertPopupTemplate(SceneObject& parent) {
     auto popup = PopupWindow<WhisperAlertPopup>(parent, "WhisperAlertPopup", PopupTypes::WhisperAlert);
@@ -27,8 +26,6 @@ BaseGUIPopup& WhisperAlertPopupTemplate(SceneObject& parent) {
     popup->cancelButton = TextButton(card, "CancelButton", "Common/not_now", SECONDARY_BUTTON);
     return *popup;
 }
-
-}  // namespace
 
 void InstallGate(GUIManagerBase& guiManager, Container& container) {
     InstallToys(container);
