@@ -41,16 +41,16 @@ std::string DataFolderPath(const Options& options) {
 }
 
 Platform::DeviceConfig DescribeDevice(const Options& options) {
-    const auto setting = [&](std::string_view key, const std::string& usersOwn) {
-        const std::string named = DeploymentSettings::Text(key);
-        if (options.isolated) return DeploymentSettings::IsOverlaid(key) ? named : "";
+    const auto setting = [&](const std::string& named, const std::string& usersOwn) {
+        if (options.isolated) return DeploymentSettings::IsOverlaid(named) ? named : "";
         return named.empty() ? usersOwn : named;
     };
-    return {.opener = setting("device.opener", ""),
-            .scheduler = setting("device.scheduler", Platform::SYSTEMD_SCHEDULER),
-            .picturesDir = setting("device.picturesDir", UserFolders::Pictures()),
-            .contactsDir = setting("device.contactsDir", UserFolders::Data() + "/contacts"),
-            .simState = DeploymentSettings::Integer("device.simState"),
+    const auto& device = DeploymentSettings::Current().device;
+    return {.opener = setting(device.opener, ""),
+            .scheduler = setting(device.scheduler, Platform::SYSTEMD_SCHEDULER),
+            .picturesDir = setting(device.picturesDir, UserFolders::Pictures()),
+            .contactsDir = setting(device.contactsDir, UserFolders::Data() + "/contacts"),
+            .simState = device.simState,
             .ownFolders = {AppFilesManager::AssetsPath(), AppFilesManager::RootPath()},
             .handOverDir = AppFilesManager::RootPath() + "/Screenshots",
             .contentUrl = StorageUrl(),
@@ -73,7 +73,7 @@ Engine::Result<std::unique_ptr<App>> App::Start(const Options& options, Engine::
 
     AppFilesManager::SetAssetsPath(Engine::Resources::DefaultFolder());
     if (const auto loaded = LoadSettings(options); !loaded) return Failure{loaded.Error()};
-    CryptoManager::salt = DeploymentSettings::Text("protection.salt");
+    CryptoManager::salt = DeploymentSettings::Current().protection.salt;
 
     RegisterScenes();
     const std::string scene = options.scene.empty() ? GameConstants::PRIVACY_POLICY_SCENE : options.scene;

@@ -24,10 +24,11 @@ void AddOfferButtons(AdvertismentWarningPopup& popup, SceneObject& card) {
 }  // namespace
 
 Scripts::AdvertisementInGame::AdvertisementInGameInstaller InGameAds() {
-    return {.advertisementEvents = {AnalyticsTable::Event("rewarded_video"), AnalyticsTable::StringParam("ad_result"),
+    return {.advertisementEvents = {AnalyticsTable::Event("rewarded_video"),
+                                    AnalyticsTable::StringParam("ad_result"),
                                     AnalyticsTable::StringParam("ad_target"),
                                     AnalyticsTable::StringParam("is_custom_video")},
-            .customAdsSettings = {{{LazyAsset<TextAsset>("ad_clip"), DeploymentSettings::Text("links.videoAd")}}},
+            .customAdsSettings = {{{LazyAsset<TextAsset>("ad_clip"), DeploymentSettings::Current().links.videoAd}}},
             .customAdsControllerPrefab = VideoAdTemplate,
             .isSaveTriggerAvalabilityForAdsInPlayerProfile = true};
 }

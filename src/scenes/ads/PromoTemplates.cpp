@@ -44,7 +44,7 @@ PromoPopup& PartnerPopup(SceneObject& canvas) {
     Gap(card, GUTTER);
 
     auto& popup = layer.Add<PromoPopup>();
-    popup.url = DeploymentSettings::Text("links.partnerPopup");
+    popup.url = DeploymentSettings::Current().links.partnerPopup;
     popup.root = window;
     popup.canvasGroup = layer;
     popup.ok_button = DialogButton(card, "PartnerGoButton", "Partner/popup_go");

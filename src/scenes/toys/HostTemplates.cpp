@@ -69,7 +69,7 @@ MeshDeformer& DeformerTemplate(SceneObject& parent) {
     deformer.meshSmoothTimes = 1;
     object.Add<BordersCreator>();
     const GameSettings gameSettings{Tessavo::ApplicationUtils::AppConstants::DevelopmentMode() &&
-                                    DeploymentSettings::Flag("debug.slimePanel")};
+                                    DeploymentSettings::Current().debug.slimePanel};
     if (gameSettings.IsDebugValuesEnabled()) object.Add<DeformerDebugPanel>().deformer = deformer;
     return deformer;
 }

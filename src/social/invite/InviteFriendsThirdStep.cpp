@@ -24,7 +24,7 @@ std::string ApplyLabel(int count) {
 }  // namespace
 
 std::string InviteFriendsThirdStep::APP_URL() {
-    return Velmora::DeploymentSettings::Text("links.invite");
+    return Velmora::DeploymentSettings::Current().links.invite;
 }
 
 void InviteFriendsThirdStep::Awake() {
