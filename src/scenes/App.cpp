@@ -16,6 +16,7 @@
 #include "platform/storage/UserFolders.h"
 #include "scenes/SceneList.h"
 #include "scenes/app/AppContext.h"
+#include "services/analytics/AnalyticsTable.h"
 
 namespace Velmora {
 namespace {
@@ -73,6 +74,7 @@ Engine::Result<std::unique_ptr<App>> App::Start(const Options& options, Engine::
 
     AppFilesManager::SetAssetsPath(Engine::Resources::DefaultFolder());
     if (const auto loaded = LoadSettings(options); !loaded) return Failure{loaded.Error()};
+    if (const auto checked = AnalyticsTable::Check(); !checked) return Failure{checked.Error()};
     CryptoManager::salt = DeploymentSettings::Current().protection.salt;
 
     RegisterScenes();

@@ -68,8 +68,8 @@ AnyInstaller AnalyticsGroup() {
                                                       .settings = {AnalyticsTable::AllEvents()}};
     auto& attribution = analytics.appsFlyerInstaller.settings;
     attribution.devKey = DeploymentSettings::Current().analytics.attributionKey;
-    for (const char* name : {"start_session", "activate_material_event", "rewarded_video"}) {
-        attribution.analyticEvents.push_back(AnalyticsTable::Event(name));
+    for (const EventKey key : {Events::StartSession, Events::ActivateMaterialEvent, Events::RewardedVideo}) {
+        attribution.analyticEvents.push_back(AnalyticsTable::Event(key));
     }
     analytics.facebookInstaller.settings.deepLinkKeys = {DeepLinkKeys::ONBOARDING_SCENE, DeepLinkKeys::IDLE_ANIMATIONS,
                                                          DeepLinkKeys::LOADING_COVER};
@@ -90,8 +90,8 @@ AnyInstaller AdsGroup() {
 
 AnyInstaller NotificationsGroup() {
     const auto handler = std::make_shared<NotificationsAnalyticsHandler>();
-    handler->userPermissionReusltEvent = AnalyticsTable::Event("notification_permission_result");
-    handler->isUserAgreed = AnalyticsTable::StringParam("is_user_agreed");
+    handler->userPermissionReusltEvent = AnalyticsTable::Event(Events::NotificationPermissionResult);
+    handler->isUserAgreed = AnalyticsTable::StringParam(Params::IsUserAgreed);
     return Tessavo::Notification::RemoteNotification{{.Notifications = {{"Next day", 1, "Notifications/Day1"},
                                                                         {"Third day", 3, "Notifications/Day3"},
                                                                         {"A week", 7, "Notifications/Day7"}},
@@ -140,14 +140,14 @@ void InstallAppContext(Engine::SceneObject&, Engine::Container& container) {
 
     modules.InstallBindings(container);
     TimeInstaller().InstallBindings(container);
-    ProjectInstaller{AnalyticsTable::IntParam("count_session")}.InstallBindings(container);
+    ProjectInstaller{AnalyticsTable::IntParam(Params::CountSession)}.InstallBindings(container);
     AnalyticEventsInstaller{EventData::MAIN_SCENE_ID, AnalyticsTable::Registry()}.InstallBindings(container);
     const auto& settings = DeploymentSettings::Current();
     ClientsInstaller{StorageUrl(), settings.analytics.url, settings.deepLink}.InstallBindings(container);
     OutsideServices().InstallBindings(container);
-    AppStatisticsInstaller{{AnalyticsTable::Event("launch_from_notification"),
-                            AnalyticsTable::StringParam("is_from_local"),
-                            AnalyticsTable::StringParam("is_from_remote")}}
+    AppStatisticsInstaller{{AnalyticsTable::Event(Events::LaunchFromNotification),
+                            AnalyticsTable::StringParam(Params::IsFromLocal),
+                            AnalyticsTable::StringParam(Params::IsFromRemote)}}
         .InstallBindings(container);
 }
 

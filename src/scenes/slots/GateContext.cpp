@@ -19,7 +19,7 @@ namespace Velmora {
 
 BaseGUIPopup& WhisperAlertPopupTemplate(SceneObject& parent) {
     auto popup = PopupWindow<WhisperAlertPopup>(parent, "WhisperAlertPopup", PopupTypes::WhisperAlert);
-    ReportWindow(*popup, "whisper_alert");
+    ReportWindow(*popup, {Events::WhisperAlertShow, Events::WhisperAlertHide});
     auto card = Dialog(popup);
     DialogHead(card, Icon::Headphones, "WhisperAlert/title", "WhisperAlert/message");
     popup->okButton = DialogButton(card, "OkButton", "WhisperAlert/ok");

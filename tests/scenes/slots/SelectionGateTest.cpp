@@ -120,7 +120,7 @@ protected:
         return result;
     }
 
-    static std::string Text(std::string_view name) { return AnalyticsTable::StringParam(name)->Value; }
+    static std::string Text(TextKey key) { return AnalyticsTable::StringParam(key)->Value; }
 
     Engine::Ref<GUIScreenFlowMain> windows;
     std::shared_ptr<Reminders> reminders = std::make_shared<Reminders>();
@@ -235,8 +235,8 @@ TEST_F(SelectionGate, CountsReportsAndSelectsEachTapByItsRules) {
         SCOPED_TRACE(row.what);
         photo->isPicked = row.photo == Picked;
         selected.clear();
-        const std::string lastClicked = Text("material_name");
-        const std::string lastAvailability = Text("availability_type_param");
+        const std::string lastClicked = Text(Params::MaterialName);
+        const std::string lastAvailability = Text(Params::AvailabilityTypeParam);
 
         EXPECT_EQ(Tap(row.trigger, row.entrance, row.whisper), row.isSelected);
 
@@ -246,12 +246,12 @@ TEST_F(SelectionGate, CountsReportsAndSelectsEachTapByItsRules) {
         EXPECT_EQ(reminders->asked, row.notificationRequests);
         EXPECT_EQ(photo->opened, photoPicks);
         EXPECT_EQ(journal.Drain(), row.events);
-        EXPECT_EQ(Text("material_name"), row.entrance == Entrance::Direct ? lastClicked : row.reportedName);
-        EXPECT_EQ(Text("availability_type_param"),
+        EXPECT_EQ(Text(Params::MaterialName), row.entrance == Entrance::Direct ? lastClicked : row.reportedName);
+        EXPECT_EQ(Text(Params::AvailabilityTypeParam),
                   row.entrance == Entrance::Direct ? lastAvailability : row.availability);
         if (row.isSelected == true) {
             EXPECT_THAT(selected, ElementsAre(row.trigger->id));
-            EXPECT_EQ(Text("material_name_param"), row.reportedName);
+            EXPECT_EQ(Text(Params::MaterialNameParam), row.reportedName);
             EXPECT_EQ(Windows().materialTouchState, MaterialTouchState::Selected);
         } else {
             EXPECT_THAT(selected, IsEmpty());
