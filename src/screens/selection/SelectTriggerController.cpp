@@ -2,10 +2,10 @@
 
 #include "app/preferences/StatisticsManager.h"
 #include "engine/assets/Resources.h"
-#include "screens/game/GUIScreenFlowMain.h"
 #include "screens/home/HomeScreenTriggerHandler.h"
 #include "screens/library/TriggersLibraryScreen.h"
 #include "screens/strip/TriggerScrollController.h"
+#include "screens/windows/GUIManagerBase.h"
 #include "services/notifications/IRemoteNotificationController.h"
 
 using namespace Engine;
@@ -82,8 +82,7 @@ void SelectTriggerController::TrySelectAvailableTrigger(const TriggerRecord& tri
 
 void SelectTriggerController::SelectTrigger(const TriggerRecord& trigger, Callback<> loadedTriggerCallback) {
     if (!loadedTriggerCallback) loadedTriggerCallback = {this, [] { OnTriggerSelectedEvent.Raise(); }};
-    if (auto* flow = dynamic_cast<GUIScreenFlowMain*>(&guiManager))
-        flow->materialTouchState = MaterialTouchState::Selected;
+    guiManager.MarkTriggerSelected();
     OnNewItemSelectedEvent.Raise(trigger->id, loadedTriggerCallback);
     OnMaterialActivated.Raise(trigger);
 
