@@ -60,7 +60,7 @@ TriggersLibraryUISlotHandler& ColumnTemplate(SceneObject& parent) {
     return column;
 }
 
-RecyclingScrollItem& CellTemplate(SceneObject& parent) {
+TriggersLibraryScrollSlot& CellTemplate(SceneObject& parent) {
     auto& cell = Box(parent, "Cell").Size(ColumnSize().x, ColumnSize().y).Blocking().Add<TriggersLibraryScrollSlot>();
     cell.columnTemplate = ColumnTemplate;
     return cell;
@@ -84,10 +84,10 @@ TriggersLibraryScrollController& AddColumns(SceneObject& sheet) {
     Node(scroll).Height(COLUMN_SIZE.y).Top(COLUMNS_TOP);
     ContentOf(scroll).Add<RecyclingScrollLayoutGroup>().SetSpacing(GUTTER);
     scroll.SetItemSize(ColumnSize());
-    scroll.SetItemSource(CellTemplate);
 
     auto& columns = scroll.Object().Add<TriggersLibraryScrollController>();
     columns.scrollRect = scroll;
+    columns.cellTemplate = CellTemplate;
     return columns;
 }
 

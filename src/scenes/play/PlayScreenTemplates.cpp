@@ -38,7 +38,7 @@ constexpr float TOP_EXIT = 260;
 constexpr float BOTTOM_EXIT = -680;
 constexpr float SIDE_EXIT = -760;
 
-RecyclingScrollItem& StripCellTemplate(SceneObject& parent) {
+TriggerScrollSlot& StripCellTemplate(SceneObject& parent) {
     auto& cell = Box(parent, "Cell").Size(ScrollSettings().slotSize).Add<TriggerScrollSlot>();
     cell.slotTemplate = StripSlotTemplate;
     return cell;
@@ -51,10 +51,10 @@ Node<LinearLayoutGroup> AddStripPanel(PlayScreenBase& screen) {
     SetUpScrollView(scroll, HORIZONTAL);
     Node(scroll).Height(STRIP_HEIGHT);
     ContentOf(scroll).Add<RecyclingScrollLayoutGroup>();
-    scroll.SetItemSource(StripCellTemplate);
 
     auto& strip = panel.Add<TriggerScrollController>();
     strip.scrollRect = scroll;
+    strip.cellTemplate = StripCellTemplate;
     strip.lastTriggerId = AnalyticsTable::StringParam(Params::StripTriggerId);
     screen.triggerScrollController = strip;
     return panel;
