@@ -16,11 +16,10 @@
 #include "services/analytics/Sender.h"
 #include "services/notifications/IRemoteNotificationController.h"
 #include "support/AppTest.h"
+#include "support/EventJournal.h"
 
 using namespace testing;
 using namespace Engine;
-using Tessavo::Analytics::AnalyticEvent;
-using Tessavo::Analytics::AnalyticsEventListener;
 
 namespace {
 
@@ -40,19 +39,6 @@ struct PhotoPick final : IPhotoRoute {
     bool IsPhotoAvailable() override { return isPicked; }
     bool isPicked = false;
     int opened = 0;
-};
-
-/// Every event that reaches the services, by name, in the order sent.
-struct Journal final : Tessavo::Analytics::Sender {
-    bool Accepts(const AnalyticEvent&) const override { return true; }
-    bool IsServiceStarted() const override { return true; }
-    void Deliver(const AnalyticEvent& event) override { names.push_back(event.EventName()); }
-
-    std::vector<std::string> Drain() {
-        for (int i = 0; i < 16; ++i) Tick();
-        return std::exchange(names, {});
-    }
-    std::vector<std::string> names;
 };
 
 enum class Entrance { Home, Strip, Library, Direct };
@@ -86,7 +72,7 @@ protected:
                 .InstallBindings(container);
         });
         Frames(2);
-        for (const auto& event : AnalyticsTable::AllEvents()) event->Registry(listener);
+        journal.emplace();
         SelectTriggerController::OnNewItemSelectedEvent.Add(
             this, [this](const std::string& id, const Callback<>&) { selected.push_back(id); });
         SelectTriggerController::OnLockedItemClickEvent.Add(
@@ -125,8 +111,7 @@ protected:
     Engine::Ref<GUIScreenFlowMain> windows;
     std::shared_ptr<Reminders> reminders = std::make_shared<Reminders>();
     std::shared_ptr<PhotoPick> photo = std::make_shared<PhotoPick>();
-    Journal journal;
-    AnalyticsEventListener listener{{&journal}};
+    std::optional<EventJournal> journal;
     std::vector<std::string> selected;
     int offered = 0;
 
@@ -245,7 +230,7 @@ TEST_F(SelectionGate, CountsReportsAndSelectsEachTapByItsRules) {
         EXPECT_EQ(StatisticsManager::CountUsedSlimes(), taps);
         EXPECT_EQ(reminders->asked, row.notificationRequests);
         EXPECT_EQ(photo->opened, photoPicks);
-        EXPECT_EQ(journal.Drain(), row.events);
+        EXPECT_EQ(journal->Drain(), row.events);
         EXPECT_EQ(Text(Params::MaterialName), row.entrance == Entrance::Direct ? lastClicked : row.reportedName);
         EXPECT_EQ(Text(Params::AvailabilityTypeParam),
                   row.entrance == Entrance::Direct ? lastAvailability : row.availability);
