@@ -16,6 +16,7 @@
 #include "platform/storage/UserFolders.h"
 #include "scenes/SceneList.h"
 #include "scenes/app/AppContext.h"
+#include "services/analytics/AnalyticsTable.h"
 
 namespace Velmora {
 namespace {
@@ -41,16 +42,16 @@ std::string DataFolderPath(const Options& options) {
 }
 
 Platform::DeviceConfig DescribeDevice(const Options& options) {
-    const auto setting = [&](std::string_view key, const std::string& usersOwn) {
-        const std::string named = DeploymentSettings::Text(key);
-        if (options.isolated) return DeploymentSettings::IsOverlaid(key) ? named : "";
+    const auto setting = [&](const std::string& named, const std::string& usersOwn) {
+        if (options.isolated) return DeploymentSettings::IsOverlaid(named) ? named : "";
         return named.empty() ? usersOwn : named;
     };
-    return {.opener = setting("device.opener", ""),
-            .scheduler = setting("device.scheduler", Platform::SYSTEMD_SCHEDULER),
-            .picturesDir = setting("device.picturesDir", UserFolders::Pictures()),
-            .contactsDir = setting("device.contactsDir", UserFolders::Data() + "/contacts"),
-            .simState = DeploymentSettings::Integer("device.simState"),
+    const auto& device = DeploymentSettings::Current().device;
+    return {.opener = setting(device.opener, ""),
+            .scheduler = setting(device.scheduler, Platform::SYSTEMD_SCHEDULER),
+            .picturesDir = setting(device.picturesDir, UserFolders::Pictures()),
+            .contactsDir = setting(device.contactsDir, UserFolders::Data() + "/contacts"),
+            .simState = device.simState,
             .ownFolders = {AppFilesManager::AssetsPath(), AppFilesManager::RootPath()},
             .handOverDir = AppFilesManager::RootPath() + "/Screenshots",
             .contentUrl = StorageUrl(),
@@ -73,7 +74,8 @@ Engine::Result<std::unique_ptr<App>> App::Start(const Options& options, Engine::
 
     AppFilesManager::SetAssetsPath(Engine::Resources::DefaultFolder());
     if (const auto loaded = LoadSettings(options); !loaded) return Failure{loaded.Error()};
-    CryptoManager::salt = DeploymentSettings::Text("protection.salt");
+    if (const auto checked = AnalyticsTable::Check(); !checked) return Failure{checked.Error()};
+    CryptoManager::salt = DeploymentSettings::Current().protection.salt;
 
     RegisterScenes();
     const std::string scene = options.scene.empty() ? GameConstants::PRIVACY_POLICY_SCENE : options.scene;

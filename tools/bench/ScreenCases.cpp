@@ -115,7 +115,7 @@ const Bench::Case strip("screens-strip", [] {
     const auto driver = Bench::StartApp({.dataDir = user->Path()});
     Bench::Do(*driver, std::string("play ") + TriggerNames::PINK_SLIME);
     const auto& toys = *Scenes::ActiveRoot().GetInChildren<TriggerScrollController>();
-    const auto shown = AnalyticsTable::StringParam("last_activated_trigger_id");
+    const auto shown = AnalyticsTable::StringParam(Params::LastActivatedTriggerId);
 
     std::vector<double> delays;
     std::vector<double> worstFrames;

@@ -120,7 +120,7 @@ const Driver::Command play("play", [](Driver& driver, Arguments& arguments, Json
 
     Open(driver, id);
     Scenes::ActiveRoot().GetInChildren<PromoPopup>()->SetEnabled(false);
-    const auto shown = AnalyticsTable::StringParam("last_activated_trigger_id");
+    const auto shown = AnalyticsTable::StringParam(Params::LastActivatedTriggerId);
     driver.Frames();
     driver.Until([&] { return shown->Value == id && IsReadyToPlay() && HasItsSound(id); }, id);
 });

@@ -22,7 +22,7 @@ struct GameConstants {
 
     /// The store pages of the partner's apps.
     struct Link {
-        static std::string ITUNES_QUILLET_DRAVELO() { return Velmora::DeploymentSettings::Text("links.dravelo"); }
-        static std::string ITUNES_QUILLET_MIRROWEN() { return Velmora::DeploymentSettings::Text("links.mirrowen"); }
+        static std::string ITUNES_QUILLET_DRAVELO() { return Velmora::DeploymentSettings::Current().links.dravelo; }
+        static std::string ITUNES_QUILLET_MIRROWEN() { return Velmora::DeploymentSettings::Current().links.mirrowen; }
     };
 };

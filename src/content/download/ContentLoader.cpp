@@ -100,10 +100,10 @@ ContentLoader::ContentLoader(ConfigReader& configReader, Scheduler& scheduler, C
       scheduler(scheduler),
       storage(storage),
       worker(Engine::Worker::AtExit::Drop, MAX_COUNT_CONNECTION + 1) {
-    using Velmora::DeploymentSettings;
-    limits.total = std::chrono::seconds(DeploymentSettings::Integer("storage.downloadSeconds").value_or(0));
+    const auto& settings = Velmora::DeploymentSettings::Current().storage;
+    limits.total = std::chrono::seconds(settings.downloadSeconds);
     if (limits.total <= std::chrono::seconds(0)) limits.total = DOWNLOAD_SECONDS;
-    const int reserveMb = DeploymentSettings::Integer("storage.reserveMb").value_or(-1);
+    const int reserveMb = settings.reserveMb;
     reserveBytes = reserveMb < 0 ? RESERVE_BYTES : uintmax_t(reserveMb) * MB;
 }
 

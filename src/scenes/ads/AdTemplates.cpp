@@ -18,16 +18,17 @@ namespace {
 void AddOfferButtons(AdvertismentWarningPopup& popup, SceneObject& card) {
     popup.playAdsButton = DialogButton(card, "WatchButton", "AdOffer/play");
     popup.closeButton = TextButton(card, "NotNowButton", "Common/not_now", SECONDARY_BUTTON);
-    popup.showAdsScreen = AnalyticsTable::Event("ad_offer_show");
+    popup.showAdsScreen = AnalyticsTable::Event(Events::AdOfferShow);
 }
 
 }  // namespace
 
 Scripts::AdvertisementInGame::AdvertisementInGameInstaller InGameAds() {
-    return {.advertisementEvents = {AnalyticsTable::Event("rewarded_video"), AnalyticsTable::StringParam("ad_result"),
-                                    AnalyticsTable::StringParam("ad_target"),
-                                    AnalyticsTable::StringParam("is_custom_video")},
-            .customAdsSettings = {{{LazyAsset<TextAsset>("ad_clip"), DeploymentSettings::Text("links.videoAd")}}},
+    return {.advertisementEvents = {AnalyticsTable::Event(Events::RewardedVideo),
+                                    AnalyticsTable::StringParam(Params::AdResult),
+                                    AnalyticsTable::StringParam(Params::AdTarget),
+                                    AnalyticsTable::StringParam(Params::IsCustomVideo)},
+            .customAdsSettings = {{{LazyAsset<TextAsset>("ad_clip"), DeploymentSettings::Current().links.videoAd}}},
             .customAdsControllerPrefab = VideoAdTemplate,
             .isSaveTriggerAvalabilityForAdsInPlayerProfile = true};
 }

@@ -44,15 +44,15 @@ PromoPopup& PartnerPopup(SceneObject& canvas) {
     Gap(card, GUTTER);
 
     auto& popup = layer.Add<PromoPopup>();
-    popup.url = DeploymentSettings::Text("links.partnerPopup");
+    popup.url = DeploymentSettings::Current().links.partnerPopup;
     popup.root = window;
     popup.canvasGroup = layer;
     popup.ok_button = DialogButton(card, "PartnerGoButton", "Partner/popup_go");
     popup.close_button = TextButton(card, "PartnerSkipButton", "Common/not_now", SECONDARY_BUTTON);
-    popup.showWindowEvent = AnalyticsTable::Event("promo_popup_show");
-    popup.hideWindowEvent = AnalyticsTable::Event("promo_popup_hide");
-    popup.goToPromoEvent = AnalyticsTable::Event("promo_popup_go");
-    popup.skipPromoEvent = AnalyticsTable::Event("promo_popup_skip");
+    popup.showWindowEvent = AnalyticsTable::Event(Events::PromoPopupShow);
+    popup.hideWindowEvent = AnalyticsTable::Event(Events::PromoPopupHide);
+    popup.goToPromoEvent = AnalyticsTable::Event(Events::PromoPopupGo);
+    popup.skipPromoEvent = AnalyticsTable::Event(Events::PromoPopupSkip);
     return popup;
 }
 
@@ -70,8 +70,8 @@ Node<CrossPromoBanner> PartnerBanner(SceneObject& parent) {
     banner.spaceBetweenSlides = 0;
     for (int i = 0; i < BANNER_PICTURES; ++i) banner.sprites.emplace_back(fmt::format("partner_banner_{}", i));
     banner.contentButton = card;
-    banner.showBannerEvent = AnalyticsTable::Event("promo_banner_show");
-    banner.hideBannerEvent = AnalyticsTable::Event("promo_banner_hide");
+    banner.showBannerEvent = AnalyticsTable::Event(Events::PromoBannerShow);
+    banner.hideBannerEvent = AnalyticsTable::Event(Events::PromoBannerHide);
     AddBannerWords(card);
     return Node(banner);
 }
@@ -80,8 +80,8 @@ Node<CrosspromoViewController> PartnerLink(SceneObject& parent) {
     auto button = TextButton(parent, "PartnerLink", "Partner/dravelo", GLASS_BUTTON, Icon::Open);
     auto& link = button.Add<CrosspromoViewController>();
     link.linkButtons = {button};
-    link.showWindowEvent = AnalyticsTable::Event("promo_link_show");
-    link.hideWindowEvent = AnalyticsTable::Event("promo_link_hide");
+    link.showWindowEvent = AnalyticsTable::Event(Events::PromoLinkShow);
+    link.hideWindowEvent = AnalyticsTable::Event(Events::PromoLinkHide);
     return Node(link);
 }
 

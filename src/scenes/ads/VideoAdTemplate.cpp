@@ -19,10 +19,10 @@ constexpr float RING_WIDTH = 8;
 constexpr float END_CARD_BOTTOM = 120;
 
 template <class Window>
-Window& AddWindow(SceneObject& object, const std::string& eventPrefix) {
+Window& AddWindow(SceneObject& object, WindowKeys events) {
     auto& window = object.Add<Window>();
-    window.showWindowEvent = AnalyticsTable::Event(eventPrefix + "_show");
-    window.hideWindowEvent = AnalyticsTable::Event(eventPrefix + "_hide");
+    window.showWindowEvent = AnalyticsTable::Event(events.show);
+    window.hideWindowEvent = AnalyticsTable::Event(events.hide);
     object.SetActive(false);
     return window;
 }
@@ -66,7 +66,7 @@ VideoPlayerController& PlayerWindow(SceneObject& parent) {
 
 CloseVideoWarning& QuitWarning(SceneObject& parent) {
     auto window = Box(parent, "QuitWarning").Fill();
-    auto& warning = AddWindow<CloseVideoWarning>(window, "video_ad_warning");
+    auto& warning = AddWindow<CloseVideoWarning>(window, {Events::VideoAdWarningShow, Events::VideoAdWarningHide});
     Scrim(window);
     auto card = Dialog(window);
     DialogHead(card, Icon::Gift, "VideoAd/quit_title", "VideoAd/quit_message");
@@ -77,7 +77,7 @@ CloseVideoWarning& QuitWarning(SceneObject& parent) {
 
 BaseAdsGUIWindow& EndBanner(SceneObject& parent, RewardedVideo& video) {
     auto window = Box(parent, "EndBanner").Fill();
-    auto& banner = AddWindow<BaseAdsGUIWindow>(window, "video_ad_banner");
+    auto& banner = AddWindow<BaseAdsGUIWindow>(window, {Events::VideoAdBannerShow, Events::VideoAdBannerHide});
     LazyTile(window, "Picture", "ad_end_banner").Fill().Round(0);
     banner.closeButton = CloseButton(window, "CloseBannerButton");
 
@@ -94,7 +94,7 @@ BaseAdsGUIWindow& EndBanner(SceneObject& parent, RewardedVideo& video) {
 CustomAdsController& VideoAdTemplate(SceneObject& parent) {
     SceneObject& root = parent.CreateChild("CustomAds");
     SceneObject& window = root.CreateChild("RewardedVideo");
-    auto& video = AddWindow<RewardedVideo>(window, "video_ad");
+    auto& video = AddWindow<RewardedVideo>(window, {Events::VideoAdShow, Events::VideoAdHide});
 
     auto canvas = GuiCanvas(window, "VideoAdCanvas", CAMERA_DEPTH);
     Box(canvas, "TouchBlocker").Fill().Blocking();

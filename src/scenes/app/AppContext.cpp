@@ -28,10 +28,6 @@ using namespace Brenquil;
 using namespace Tessavo::ApplicationUtils;
 using Brenquil::DI::ThirdPartyInstaller;
 
-bool IsOn(const std::string& module) {
-    return DeploymentSettings::Flag("modules." + module);
-}
-
 Tessavo::DI::ModulesInstaller Modules() {
     Tessavo::DI::ModulesInstaller modules{.appSettings = AppSettings(),
                                           .serverConfigFilesAdapter = ServerConfigFilesAdapter::FromResources()};
@@ -51,7 +47,7 @@ Tessavo::DI::ModulesInstaller Modules() {
 }
 
 AnyInstaller StorageGroup() {
-    if (DeploymentSettings::Text("storage.provider") == "AWS") {
+    if (DeploymentSettings::Current().storage.provider == "AWS") {
         return CloudStorage::AWS::DI::AWSStorageInstaller{{StorageUrl()}};
     }
     return CloudStorage::FirebasePlugin::DI::FirebaseStorageInstaller();
@@ -65,36 +61,37 @@ AnyInstaller RemoteConfigGroup() {
 }
 
 AnyInstaller AnalyticsGroup() {
-    Analytics::Installer::AnalyticInstaller analytics{.isEnableAppsFlyer = IsOn("isEnableAppsFlyer"),
-                                                      .isEnableFireBase = IsOn("isEnableFireBase"),
-                                                      .isEnableFacebook = IsOn("isEnableFacebook"),
+    const auto& modules = DeploymentSettings::Current().modules;
+    Analytics::Installer::AnalyticInstaller analytics{.isEnableAppsFlyer = modules.isEnableAppsFlyer,
+                                                      .isEnableFireBase = modules.isEnableFireBase,
+                                                      .isEnableFacebook = modules.isEnableFacebook,
                                                       .settings = {AnalyticsTable::AllEvents()}};
     auto& attribution = analytics.appsFlyerInstaller.settings;
-    attribution.devKey = DeploymentSettings::Text("analytics.attributionKey");
-    for (const char* name : {"start_session", "activate_material_event", "rewarded_video"}) {
-        attribution.analyticEvents.push_back(AnalyticsTable::Event(name));
+    attribution.devKey = DeploymentSettings::Current().analytics.attributionKey;
+    for (const EventKey key : {Events::StartSession, Events::ActivateMaterialEvent, Events::RewardedVideo}) {
+        attribution.analyticEvents.push_back(AnalyticsTable::Event(key));
     }
     analytics.facebookInstaller.settings.deepLinkKeys = {DeepLinkKeys::ONBOARDING_SCENE, DeepLinkKeys::IDLE_ANIMATIONS,
                                                          DeepLinkKeys::LOADING_COVER};
     return analytics;
 }
 
-Tessavo::Ads::AdAccount AdAccountAt(const std::string& network) {
-    const auto id = [&](const char* name) { return DeploymentSettings::Text("ads." + network + '.' + name); };
-    return {id("appId"), id("rewarded"), id("interstitial"), id("banner"), DeploymentSettings::Flag("ads.testMode")};
+Tessavo::Ads::AdAccount AdAccountAt(const DeploymentSettings::Settings::AdAccount& ids) {
+    return {ids.appId, ids.rewarded, ids.interstitial, ids.banner, DeploymentSettings::Current().ads.testMode};
 }
 
 AnyInstaller AdsGroup() {
+    const auto& settings = DeploymentSettings::Current();
     return Tessavo::Ads::DI::AdsInstaller{
-        .settings = {.IsUseRemoteConfig = IsOn("isEnableRemoteConfig") && IsOn("IsUseFirebase")},
-        .providerInstallers = {Ads::AdMobPlugin::DI::AdMobInstaller{{AdAccountAt("adMob")}},
-                               Ads::VidnetAdsPlugin::DI::VidnetAdsInstaller{{AdAccountAt("vidnet")}}}};
+        .settings = {.IsUseRemoteConfig = settings.modules.isEnableRemoteConfig && settings.modules.IsUseFirebase},
+        .providerInstallers = {Ads::AdMobPlugin::DI::AdMobInstaller{{AdAccountAt(settings.ads.adMob)}},
+                               Ads::VidnetAdsPlugin::DI::VidnetAdsInstaller{{AdAccountAt(settings.ads.vidnet)}}}};
 }
 
 AnyInstaller NotificationsGroup() {
     const auto handler = std::make_shared<NotificationsAnalyticsHandler>();
-    handler->userPermissionReusltEvent = AnalyticsTable::Event("notification_permission_result");
-    handler->isUserAgreed = AnalyticsTable::StringParam("is_user_agreed");
+    handler->userPermissionReusltEvent = AnalyticsTable::Event(Events::NotificationPermissionResult);
+    handler->isUserAgreed = AnalyticsTable::StringParam(Params::IsUserAgreed);
     return Tessavo::Notification::RemoteNotification{{.Notifications = {{"Next day", 1, "Notifications/Day1"},
                                                                         {"Third day", 3, "Notifications/Day3"},
                                                                         {"A week", 7, "Notifications/Day7"}},
@@ -103,15 +100,16 @@ AnyInstaller NotificationsGroup() {
 
 ThirdPartyInstaller OutsideServices() {
     using namespace Analytics::PrivacyPolicy;
+    const auto& modules = DeploymentSettings::Current().modules;
     return {
-        .IsUseFirebase = IsOn("IsUseFirebase"),
-        .isEnableAnalytics = IsOn("isEnableAnalytics"),
-        .isEnableAds = IsOn("isEnableAds"),
-        .isEnableLocalPush = IsOn("isEnableLocalPush"),
-        .isEnableFabricCrashlytics = IsOn("isEnableFabricCrashlytics"),
-        .isEnableCloudStorage = IsOn("isEnableCloudStorage"),
-        .isEnableRemoteConfig = IsOn("isEnableRemoteConfig"),
-        .isEnableRemoteLocalizationFromConfig = IsOn("isEnableRemoteLocalizationFromConfig"),
+        .IsUseFirebase = modules.IsUseFirebase,
+        .isEnableAnalytics = modules.isEnableAnalytics,
+        .isEnableAds = modules.isEnableAds,
+        .isEnableLocalPush = modules.isEnableLocalPush,
+        .isEnableFabricCrashlytics = modules.isEnableFabricCrashlytics,
+        .isEnableCloudStorage = modules.isEnableCloudStorage,
+        .isEnableRemoteConfig = modules.isEnableRemoteConfig,
+        .isEnableRemoteLocalizationFromConfig = modules.isEnableRemoteLocalizationFromConfig,
         .firebaseAppInstaller = FirebasePlugin::DI::FirebaseAppInstaller(),
         .analyticInstaller = AnalyticsGroup(),
         .privacyPolicyInstaller = Analytics::PrivacyPolicy::DI::PrivacyPolicyInstaller{LinkCollector::FromSettings()},
@@ -127,7 +125,7 @@ ThirdPartyInstaller OutsideServices() {
 }  // namespace
 
 std::string StorageUrl() {
-    const std::string url = DeploymentSettings::Text("storage.url");
+    const std::string& url = DeploymentSettings::Current().storage.url;
     if (!url.empty()) return url;
     return Engine::Http::FileUrl(
         (std::filesystem::path(AppFilesManager::AssetsPath()).parent_path() / "cloud").string());
@@ -142,14 +140,14 @@ void InstallAppContext(Engine::SceneObject&, Engine::Container& container) {
 
     modules.InstallBindings(container);
     TimeInstaller().InstallBindings(container);
-    ProjectInstaller{AnalyticsTable::IntParam("count_session")}.InstallBindings(container);
+    ProjectInstaller{AnalyticsTable::IntParam(Params::CountSession)}.InstallBindings(container);
     AnalyticEventsInstaller{EventData::MAIN_SCENE_ID, AnalyticsTable::Registry()}.InstallBindings(container);
-    ClientsInstaller{StorageUrl(), DeploymentSettings::Text("analytics.url"), DeploymentSettings::Text("deepLink")}
-        .InstallBindings(container);
+    const auto& settings = DeploymentSettings::Current();
+    ClientsInstaller{StorageUrl(), settings.analytics.url, settings.deepLink}.InstallBindings(container);
     OutsideServices().InstallBindings(container);
-    AppStatisticsInstaller{{AnalyticsTable::Event("launch_from_notification"),
-                            AnalyticsTable::StringParam("is_from_local"),
-                            AnalyticsTable::StringParam("is_from_remote")}}
+    AppStatisticsInstaller{{AnalyticsTable::Event(Events::LaunchFromNotification),
+                            AnalyticsTable::StringParam(Params::IsFromLocal),
+                            AnalyticsTable::StringParam(Params::IsFromRemote)}}
         .InstallBindings(container);
 }
 

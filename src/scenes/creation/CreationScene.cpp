@@ -79,8 +79,8 @@ void AddTabs(SceneObject& screen, StepsController& steps) {
                  TabItem(bar, "DecorTab", Icon::Sparkles, Term("decor_tab")),
                  TabItem(bar, "VibrationTab", Icon::Vibration, Term("vibration_tab")),
                  TabItem(bar, "SoundTab", Icon::Music, Term("sound_tab"))};
-    tabs.tabButtonClickEvent = AnalyticsTable::Event("creation_tab_click");
-    tabs.tabNameParam = AnalyticsTable::StringParam("creation_tab_name");
+    tabs.tabButtonClickEvent = AnalyticsTable::Event(Events::CreationTabClick);
+    tabs.tabNameParam = AnalyticsTable::StringParam(Params::CreationTabName);
     steps.tabsContainer = bar;
 }
 
@@ -116,16 +116,16 @@ TutorialStep& Hand(SceneObject& parent) {
 }
 
 StepsController::Analytics StepAnalytics() {
-    return {.startStepSlimeCreationEvent = AnalyticsTable::Event("creation_step_start"),
-            .showExitPopupEvent = AnalyticsTable::Event("creation_exit_show"),
-            .hideExitPopupEvent = AnalyticsTable::Event("creation_exit_hide"),
-            .nextClickEvent = AnalyticsTable::Event("click_slime_creation_next"),
-            .slimeCreationEnd = AnalyticsTable::Event("creation_end"),
-            .isInteractWithSlimeParam = AnalyticsTable::IntParam("is_interact_with_slime"),
-            .countCreatedSlimesInSessionParam = AnalyticsTable::IntParam("count_created_slimes_in_session"),
-            .countCreatedSlimesAllParam = AnalyticsTable::IntParam("count_created_slimes_all"),
-            .stepNameAnalyticsParam = AnalyticsTable::StringParam("step_name"),
-            .slimeCreationWindowNameParam = AnalyticsTable::StringParam("creation_window_name"),
+    return {.startStepSlimeCreationEvent = AnalyticsTable::Event(Events::CreationStepStart),
+            .showExitPopupEvent = AnalyticsTable::Event(Events::CreationExitShow),
+            .hideExitPopupEvent = AnalyticsTable::Event(Events::CreationExitHide),
+            .nextClickEvent = AnalyticsTable::Event(Events::ClickSlimeCreationNext),
+            .slimeCreationEnd = AnalyticsTable::Event(Events::CreationEnd),
+            .isInteractWithSlimeParam = AnalyticsTable::IntParam(Params::IsInteractWithSlime),
+            .countCreatedSlimesInSessionParam = AnalyticsTable::IntParam(Params::CountCreatedSlimesInSession),
+            .countCreatedSlimesAllParam = AnalyticsTable::IntParam(Params::CountCreatedSlimesAll),
+            .stepNameAnalyticsParam = AnalyticsTable::StringParam(Params::StepName),
+            .slimeCreationWindowNameParam = AnalyticsTable::StringParam(Params::CreationWindowName),
             .choices = SharedStepChoices()};
 }
 

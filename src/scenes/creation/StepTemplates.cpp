@@ -40,14 +40,15 @@ constexpr float SOUND_ROW_HEIGHT = 136;
 constexpr int MAX_DECORATION_PACKS = 5;
 
 template <class Step>
-Node<Step> StepView(SceneObject& parent, CreationState state, const std::string& key) {
+Node<Step> StepView(SceneObject& parent, CreationState state, const std::string& key,
+                    std::optional<WindowKeys> events) {
     auto& step = Box(parent, NameOf(state) + "Step").Fill().Add<Step>();
     step.state = state;
     step.stepName = Term(key + "_step");
     step.choices = SharedStepChoices();
-    if (state != CreationState::SelectVibro) {
-        step.showWindowStepEvent = AnalyticsTable::Event("creation_" + key + "_show");
-        step.hideWindowStepEvent = AnalyticsTable::Event("creation_" + key + "_hide");
+    if (events) {
+        step.showWindowStepEvent = AnalyticsTable::Event(events->show);
+        step.hideWindowStepEvent = AnalyticsTable::Event(events->hide);
     }
     return Node(step);
 }
@@ -74,7 +75,9 @@ SelectMaterial& MaterialTile(SceneObject& list) {
 }
 
 SlimeCreationBaseStep& MaterialStep(SceneObject& parent) {
-    auto step = StepView<SelectMaterialStepController>(parent, CreationState::SelectMaterial, "material");
+    auto step =
+        StepView<SelectMaterialStepController>(parent, CreationState::SelectMaterial, "material",
+                                               WindowKeys{Events::CreationMaterialShow, Events::CreationMaterialHide});
     auto panel = Box(step, "Panel").FillWidth().Height(SHEET_HEIGHT).Bottom();
     step->materialLabel = Label(panel, "MaterialLabel", POPUP_TITLE).Top(HEADING_TOP);
     // The row sits in the middle of the room under the heading, and its end tiles, grown when chosen, stay within
@@ -119,19 +122,23 @@ void OfferIngredients(DragStep<Ingredient>& step, std::vector<typename Ingredien
 }
 
 SlimeCreationBaseStep& FeelStep(SceneObject& parent) {
-    auto step = StepView<SelectSettingsStepController>(parent, CreationState::MaterialSettings, "feel");
+    auto step = StepView<SelectSettingsStepController>(parent, CreationState::MaterialSettings, "feel",
+                                                       WindowKeys{Events::CreationFeelShow, Events::CreationFeelHide});
     OfferIngredients(*step, Ingredients::Feels());
     return *step;
 }
 
 SlimeCreationBaseStep& ColourStep(SceneObject& parent) {
-    auto step = StepView<SelectColorStepController>(parent, CreationState::SelectColor, "colour");
+    auto step = StepView<SelectColorStepController>(parent, CreationState::SelectColor, "colour",
+                                                    WindowKeys{Events::CreationColourShow, Events::CreationColourHide});
     OfferIngredients(*step, Ingredients::Colours());
     return *step;
 }
 
 SlimeCreationBaseStep& DecorationStep(SceneObject& parent) {
-    auto step = StepView<SelectDecorationStepController>(parent, CreationState::DecorationSettings, "decor");
+    auto step =
+        StepView<SelectDecorationStepController>(parent, CreationState::DecorationSettings, "decor",
+                                                 WindowKeys{Events::CreationDecorShow, Events::CreationDecorHide});
     auto counter = Row(step, "PackCounter").Height(TOUCH_SIZE).Padding(TILE_GAP, 0).Spacing(GLYPH_GAP).On(GLASS);
     counter.Left(MARGIN).Bottom(ABOVE_SHEET + (NEXT_HEIGHT - TOUCH_SIZE) / 2);
     Glyph(counter, "Glyph", Icon::Sparkles);
@@ -142,7 +149,7 @@ SlimeCreationBaseStep& DecorationStep(SceneObject& parent) {
 }
 
 SlimeCreationBaseStep& VibrationStep(SceneObject& parent) {
-    auto step = StepView<SelectVibrationStepController>(parent, CreationState::SelectVibro, "vibration");
+    auto step = StepView<SelectVibrationStepController>(parent, CreationState::SelectVibro, "vibration", std::nullopt);
     auto panel = Column(AboveTabs(step), "Controls").Width(ContentWidth()).FillHeight();
     const auto row = SwitchRow<Tessavo::UI::ToggleSliderControl>(panel, "VibrationSwitch", Icon::Vibration,
                                                                  Term("vibration_tab"), Term("vibration_pattern"));
@@ -156,8 +163,8 @@ SlimeCreationBaseStep& VibrationStep(SceneObject& parent) {
     slider->maxValue = SelectVibrationStepController::PATTERN_COUNT;
     slider->SetValueWithoutNotify(slider->maxValue);  // The pattern of a new slime.
     step->vibrationSlider = slider;
-    step->switchVibrationsClickEvent = AnalyticsTable::Event("creation_vibration_switch");
-    step->enabledVibrationsValueParam = AnalyticsTable::IntParam("is_vibration_on");
+    step->switchVibrationsClickEvent = AnalyticsTable::Event(Events::CreationVibrationSwitch);
+    step->enabledVibrationsValueParam = AnalyticsTable::IntParam(Params::IsVibrationOn);
     return *step;
 }
 
@@ -172,8 +179,8 @@ SelectSound& SoundRow(SceneObject& list) {
     sound.soundText = Label(row, "Label", LABEL).Grow();
     sound.toggleButton = row.Add<Toggle>();
     sound.toggleButton->onMark = highlight;
-    sound.soundClickEvent = AnalyticsTable::Event("creation_sound_click");
-    sound.soundNameParam = AnalyticsTable::StringParam("sound_name");
+    sound.soundClickEvent = AnalyticsTable::Event(Events::CreationSoundClick);
+    sound.soundNameParam = AnalyticsTable::StringParam(Params::SoundName);
     return sound;
 }
 
@@ -196,7 +203,8 @@ void AddSoundList(SelectSoundStepController& step) {
 }
 
 SlimeCreationBaseStep& SoundStep(SceneObject& parent) {
-    auto step = StepView<SelectSoundStepController>(parent, CreationState::SelectSound, "sound");
+    auto step = StepView<SelectSoundStepController>(parent, CreationState::SelectSound, "sound",
+                                                    WindowKeys{Events::CreationSoundShow, Events::CreationSoundHide});
     auto panel = Column(AboveTabs(step), "Controls").Width(ContentWidth()).FillHeight(GUTTER, 0).Spacing(TILE_GAP);
     auto button = Row(panel, "SoundButton").FillWidth().Height(BAR_HEIGHT).Padding(ROW_RADIUS, 0).Spacing(TILE_GAP);
     IconChip(button, "Chip", Icon::Music);
@@ -207,13 +215,14 @@ SlimeCreationBaseStep& SoundStep(SceneObject& parent) {
 
     AddSoundList(*step);
     step->category = "Sounds";
-    step->showSoundListAnalyticEvent = AnalyticsTable::Event("creation_sound_list_show");
-    step->hideSoundListAnalyticEvent = AnalyticsTable::Event("creation_sound_list_hide");
+    step->showSoundListAnalyticEvent = AnalyticsTable::Event(Events::CreationSoundListShow);
+    step->hideSoundListAnalyticEvent = AnalyticsTable::Event(Events::CreationSoundListHide);
     return *step;
 }
 
 SlimeCreationBaseStep& NameStep(SceneObject& parent) {
-    auto step = StepView<SelectNameStepController>(parent, CreationState::EnterName, "name");
+    auto step = StepView<SelectNameStepController>(parent, CreationState::EnterName, "name",
+                                                   WindowKeys{Events::CreationNameShow, Events::CreationNameHide});
     auto panel = Column(step, "Panel").Size(ContentWidth(), SHEET_HEIGHT).Bottom().Spacing(TILE_GAP);
     Label(panel, "Heading", POPUP_TITLE, Term("name_heading"));
     const auto field = TextField(panel, "NameField", "", Icon::Edit).Height(FIELD_HEIGHT);
@@ -231,7 +240,8 @@ std::vector<Template<SlimeCreationBaseStep>> StepTemplates() {
 }
 
 StepChoices SharedStepChoices() {
-    return {AnalyticsTable::IntParam("settings_icon_click_count"), AnalyticsTable::StringParam("chosen_settings_icon")};
+    return {AnalyticsTable::IntParam(Params::SettingsIconClickCount),
+            AnalyticsTable::StringParam(Params::ChosenSettingsIcon)};
 }
 
 }  // namespace Velmora

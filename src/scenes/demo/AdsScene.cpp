@@ -54,9 +54,7 @@ private:
     InGameAdvertisement& Ads() const { return Services().Get<InGameAdvertisement>(); }
 
     AdvertismentWarningPopup& Open(PopupTypes type) {
-        auto& windows = Services().Get<GUIManagerBase>();
-        windows.ShowPopup(type);
-        return dynamic_cast<AdvertismentWarningPopup&>(*windows.ActivePopup());
+        return *Services().Get<GUIManagerBase>().ShowPopup<AdvertismentWarningPopup>(type);
     }
 
     void ShowResult(AdvertisementResult result) {

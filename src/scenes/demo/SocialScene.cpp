@@ -20,13 +20,12 @@ namespace {
 constexpr float OUTPUT_HEIGHT = 520;
 
 void OfferToShareLink(GUIManagerBase& manager, ShareAppController& sharing, Text& output) {
-    manager.ShowPopup(PopupTypes::ShareApp);
+    auto& popup = *manager.ShowPopup<ShareAppPopup>(PopupTypes::ShareApp);
     const Callback<bool> report(&output, [&](bool shared) {
         manager.DeactivatePopup(PopupTypes::ShareApp);
         output.SetText(fmt::format("Link shared = {}", shared));
     });
-    dynamic_cast<ShareAppPopup&>(*manager.ActivePopup()).OnShareButtonClick = {
-        &output, [&sharing, report] { sharing.ShowFaceBookShareLinkPopup(report); }};
+    popup.OnShareButtonClick = {&output, [&sharing, report] { sharing.ShowFaceBookShareLinkPopup(report); }};
 }
 
 void CaptureInEveryFormat(SlimeScreenShotMaker& maker, Camera& camera, Text& output) {

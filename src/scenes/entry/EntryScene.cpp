@@ -26,10 +26,10 @@ constexpr float SPINNER_BOTTOM = 280;
 
 TransitionScreenController& AddTransition(SceneObject& root) {
     auto& transition = root.CreateChild("Transition").Add<TransitionScreenController>();
-    transition.finishInitModulesEvent = AnalyticsTable::Event("finish_init_modules");
-    transition.secondsCountParam = AnalyticsTable::IntParam("seconds_count");
-    transition.choiseOnboardingSceneEvent = AnalyticsTable::Event("choose_onboarding_scene");
-    transition.id_behaviour = AnalyticsTable::StringParam("id_behaviour");
+    transition.finishInitModulesEvent = AnalyticsTable::Event(Events::FinishInitModules);
+    transition.secondsCountParam = AnalyticsTable::IntParam(Params::SecondsCount);
+    transition.choiseOnboardingSceneEvent = AnalyticsTable::Event(Events::ChooseOnboardingScene);
+    transition.id_behaviour = AnalyticsTable::StringParam(Params::IdBehaviour);
     transition.key = DeepLinkKeys::ONBOARDING_SCENE;
     transition.variantForFirstScene = "1";
     transition.variantForSecontScene = "2";
@@ -40,8 +40,8 @@ template <class Behaviour>
 Behaviour& AddCoverVariants(SceneObject& cover) {
     auto& behaviour = cover.Add<Behaviour>();
     behaviour.key = DeepLinkKeys::LOADING_COVER;
-    behaviour.analyticEvent = AnalyticsTable::Event("deep_link_variant");
-    behaviour.analyticParamVariantValue = AnalyticsTable::StringParam("variant");
+    behaviour.analyticEvent = AnalyticsTable::Event(Events::DeepLinkVariant);
+    behaviour.analyticParamVariantValue = AnalyticsTable::StringParam(Params::Variant);
     return behaviour;
 }
 
@@ -82,8 +82,8 @@ void AddPrivacyNotice(PrivacyViewController& view, SceneObject& canvas, Transiti
     view.mainText = message;
     view.keyLocalization = "PrivacyNotice/message";
     view.linkCollector = Brenquil::Analytics::PrivacyPolicy::LinkCollector::FromSettings();
-    view.showScreenEvent = AnalyticsTable::Event("privacy_notice_show");
-    view.hideScreenEvent = AnalyticsTable::Event("privacy_notice_hide");
+    view.showScreenEvent = AnalyticsTable::Event(Events::PrivacyNoticeShow);
+    view.hideScreenEvent = AnalyticsTable::Event(Events::PrivacyNoticeHide);
 }
 
 }  // namespace

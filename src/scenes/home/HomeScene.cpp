@@ -114,8 +114,8 @@ Node<> AddOrnaments(SceneObject& header) {
     auto orbit = Box(ornaments, "Orbit").Shift(PEARL_PLACE.x, PEARL_PLACE.y);
     orbit->SetLocalScale(Vec3(ORNAMENT_SCALE));
     auto& floating = Art(orbit, "Pearl", "pearl_pink").Size(PEARL_SIZE / ORNAMENT_SCALE).Add<LevitationAnimation>();
-    floating.animationOnboardingAnalyticEvent = AnalyticsTable::Event("home_animation_variant");
-    floating.behaviour_id = AnalyticsTable::StringParam("behaviour_id");
+    floating.animationOnboardingAnalyticEvent = AnalyticsTable::Event(Events::HomeAnimationVariant);
+    floating.behaviour_id = AnalyticsTable::StringParam(Params::BehaviourId);
     Art(ornaments, "Star", "star_lit").Size(STAR_SIZE).Shift(STAR_PLACE.x, STAR_PLACE.y).Add<RotateAnimation>();
     return ornaments;
 }

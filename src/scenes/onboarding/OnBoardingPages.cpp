@@ -109,8 +109,8 @@ Slot& AsSlot(Node<Button> button, Node<Image> picture) {
     slot.button = button;
     slot.image = picture;
     slot.animationSettings = Springy();
-    slot.clickButtonEvent = AnalyticsTable::Event("onboarding_button_click");
-    slot.buttonNameParam = AnalyticsTable::StringParam("button_name");
+    slot.clickButtonEvent = AnalyticsTable::Event(Events::OnboardingButtonClick);
+    slot.buttonNameParam = AnalyticsTable::StringParam(Params::ButtonName);
     return slot;
 }
 
@@ -211,8 +211,8 @@ std::vector<Template<BaseStep>> OnBoardingPages(const std::string& terms, OnBoar
             auto page = Box(strip, fmt::format("Page{}", number));
             BaseStep& step = fill(page);
             step.onBoardingStepType = OnBoarding::OnBoardingStep(number);
-            step.showOnBoardingStepEvent = AnalyticsTable::Event("onboarding_page_show");
-            step.hideOnBoardingStepEvent = AnalyticsTable::Event("onboarding_page_hide");
+            step.showOnBoardingStepEvent = AnalyticsTable::Event(Events::OnboardingPageShow);
+            step.hideOnBoardingStepEvent = AnalyticsTable::Event(Events::OnboardingPageHide);
             step.stepSound = fmt::format("event:/onboarding/page_{}", number);
             step.onBoardingAudioController = sounds;
 

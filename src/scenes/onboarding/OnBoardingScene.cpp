@@ -76,10 +76,10 @@ void Build(SceneObject& root, Container& container, const std::string& terms) {
     main.dragEventTranslator = area.Add<CanvasDragEventTranslator>();
     main.backGroundImage = Box(area, "Pages").Width(ScreenWidth() * PAGE_COUNT).FillHeight().Left();
     main.pages = OnBoardingPages(terms, sounds);
-    main.clickButtonEvent = AnalyticsTable::Event("onboarding_button_click");
-    main.nextButtonClickEvent = AnalyticsTable::Event("onboarding_next");
-    main.windowName = AnalyticsTable::StringParam("window_name");
-    main.clickButtonNameParam = AnalyticsTable::StringParam("button_name");
+    main.clickButtonEvent = AnalyticsTable::Event(Events::OnboardingButtonClick);
+    main.nextButtonClickEvent = AnalyticsTable::Event(Events::OnboardingNext);
+    main.windowName = AnalyticsTable::StringParam(Params::WindowName);
+    main.clickButtonNameParam = AnalyticsTable::StringParam(Params::ButtonName);
 
     canvas.Add<ScrollContentController>().basePageWidth = ScreenWidth();
     auto& controls = canvas.Add<ControlElementsController>();

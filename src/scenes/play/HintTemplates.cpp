@@ -41,8 +41,8 @@ SceneObject& FingerHintTemplate(SceneObject& parent) {
 
     auto& hint = layer.Add<Scripts::GUI::Screens::GameScreen::OnBoardingController>();
     hint.canvasGroup = layer;
-    hint.showWindowEvent = AnalyticsTable::Event("finger_hint_show");
-    hint.hideWindowEvent = AnalyticsTable::Event("finger_hint_hide");
+    hint.showWindowEvent = AnalyticsTable::Event(Events::FingerHintShow);
+    hint.hideWindowEvent = AnalyticsTable::Event(Events::FingerHintHide);
     return layer;
 }
 

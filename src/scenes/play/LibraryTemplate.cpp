@@ -46,9 +46,9 @@ CategoryBarButton& CategoryButtonTemplate(SceneObject& parent) {
                          .ShrinkTo(TAB_LABEL.size);
     category.defaultColor = MUTED;
     category.selectedColor = WHITE;
-    category.buttonClickCategoryEvent = AnalyticsTable::Event("library_button_click");
-    category.categoryClickEvent = AnalyticsTable::Event("library_category_click");
-    category.categoryNameParam = AnalyticsTable::StringParam("category_name");
+    category.buttonClickCategoryEvent = AnalyticsTable::Event(Events::LibraryButtonClick);
+    category.categoryClickEvent = AnalyticsTable::Event(Events::LibraryCategoryClick);
+    category.categoryNameParam = AnalyticsTable::StringParam(Params::CategoryName);
     return category;
 }
 
@@ -60,7 +60,7 @@ TriggersLibraryUISlotHandler& ColumnTemplate(SceneObject& parent) {
     return column;
 }
 
-RecyclingScrollItem& CellTemplate(SceneObject& parent) {
+TriggersLibraryScrollSlot& CellTemplate(SceneObject& parent) {
     auto& cell = Box(parent, "Cell").Size(ColumnSize().x, ColumnSize().y).Blocking().Add<TriggersLibraryScrollSlot>();
     cell.columnTemplate = ColumnTemplate;
     return cell;
@@ -84,10 +84,10 @@ TriggersLibraryScrollController& AddColumns(SceneObject& sheet) {
     Node(scroll).Height(COLUMN_SIZE.y).Top(COLUMNS_TOP);
     ContentOf(scroll).Add<RecyclingScrollLayoutGroup>().SetSpacing(GUTTER);
     scroll.SetItemSize(ColumnSize());
-    scroll.SetItemSource(CellTemplate);
 
     auto& columns = scroll.Object().Add<TriggersLibraryScrollController>();
     columns.scrollRect = scroll;
+    columns.cellTemplate = CellTemplate;
     return columns;
 }
 
@@ -95,7 +95,7 @@ TriggersLibraryScrollController& AddColumns(SceneObject& sheet) {
 
 BaseGUIScreen& LibraryTemplate(SceneObject& parent) {
     auto screen = ScreenWindow<TriggersLibraryScreen>(parent, "TriggersLibraryScreen", ScreenTypes::TriggersLibrary);
-    ReportWindow(*screen, "library");
+    ReportWindow(*screen, {Events::LibraryShow, Events::LibraryHide});
     screen->startComponentAlpha = 1;
     screen->showAnimationType = Ease::OutQuint;
     screen->hideAnimationType = Ease::OutCubic;
@@ -112,7 +112,7 @@ BaseGUIScreen& LibraryTemplate(SceneObject& parent) {
     auto& library = sheet.Add<TriggersLibraryController>();
     library.categoriesBar = AddCategoriesBar(sheet);
     library.scrollController = screen->scrollController = AddColumns(sheet);
-    library.lastActivatedTriggerId = AnalyticsTable::StringParam("last_activated_trigger_id");
+    library.lastActivatedTriggerId = AnalyticsTable::StringParam(Params::LastActivatedTriggerId);
     return *screen;
 }
 

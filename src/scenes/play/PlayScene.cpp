@@ -42,7 +42,7 @@ void BuildPlayScene(SceneObject& root, Container& container) {
     GUIManagerBase& guiManager = AddGuiManager<GUIScreenFlowMain>(canvas);
     PartnerPopup(canvas);
 
-    const bool isPlain = DeploymentSettings::Text("playScreen") == "InGameScreen";
+    const bool isPlain = DeploymentSettings::Current().playScreen == "InGameScreen";
     guiManager.screenTemplates = {isPlain ? InGameScreenTemplate : TriggersInGameScreenTemplate, SettingsScreenTemplate,
                                   LibraryTemplate};
     guiManager.popupTemplates = {SplashTemplate, RateAppPopupTemplate};

@@ -38,7 +38,7 @@ constexpr float TOP_EXIT = 260;
 constexpr float BOTTOM_EXIT = -680;
 constexpr float SIDE_EXIT = -760;
 
-RecyclingScrollItem& StripCellTemplate(SceneObject& parent) {
+TriggerScrollSlot& StripCellTemplate(SceneObject& parent) {
     auto& cell = Box(parent, "Cell").Size(ScrollSettings().slotSize).Add<TriggerScrollSlot>();
     cell.slotTemplate = StripSlotTemplate;
     return cell;
@@ -51,11 +51,11 @@ Node<LinearLayoutGroup> AddStripPanel(PlayScreenBase& screen) {
     SetUpScrollView(scroll, HORIZONTAL);
     Node(scroll).Height(STRIP_HEIGHT);
     ContentOf(scroll).Add<RecyclingScrollLayoutGroup>();
-    scroll.SetItemSource(StripCellTemplate);
 
     auto& strip = panel.Add<TriggerScrollController>();
     strip.scrollRect = scroll;
-    strip.lastTriggerId = AnalyticsTable::StringParam("strip_trigger_id");
+    strip.cellTemplate = StripCellTemplate;
+    strip.lastTriggerId = AnalyticsTable::StringParam(Params::StripTriggerId);
     screen.triggerScrollController = strip;
     return panel;
 }
@@ -84,7 +84,7 @@ Node<LinearLayoutGroup> AddTopBar(PlayScreenBase& screen) {
     screen.backButton = IconButton(Box(bar, "BackPlace").Size(TOUCH_SIZE), "BackButton", Icon::Back);
     auto pill = Row(bar, "NamePill").Height(TOUCH_SIZE).Padding(MARGIN, 0).On(GLASS);
     screen.materialNameText = Label(pill, "TriggerName", LABEL).Tint(WHITE).ShrinkTo(CAPTION.size);
-    screen.lastActivatedTriggerId = AnalyticsTable::StringParam("last_activated_trigger_id");
+    screen.lastActivatedTriggerId = AnalyticsTable::StringParam(Params::LastActivatedTriggerId);
     Spacer(bar).FillHeight();
     return bar;
 }
@@ -105,8 +105,8 @@ FullScreenController& AddFullScreenMode(SceneObject& screen, Node<LinearLayoutGr
     mode.switchFullScreenModeImage = GlyphOf(button);
     mode.enterFullScreenSprite = IconSprite(Icon::FullScreen);
     mode.exitFullScreenSprite = IconSprite(Icon::FullScreenExit);
-    mode.showFullScreen = AnalyticsTable::Event("full_screen_show");
-    mode.hideFullScreen = AnalyticsTable::Event("full_screen_hide");
+    mode.showFullScreen = AnalyticsTable::Event(Events::FullScreenShow);
+    mode.hideFullScreen = AnalyticsTable::Event(Events::FullScreenHide);
 
     mode.horizontalLayoutGroup = topBar;
     for (const auto& item : topBar.Object().Children())
@@ -131,7 +131,7 @@ void AddPhotoElements(SceneObject& column) {
     change.changePhotoButton = button;
     auto& elements = column.Add<PhotoSlimeInGameScreenElementsController>();
     elements.photoTriggerUIElements = {change, *PartnerLink(column)};
-    elements.lastActivatedTriggerId = AnalyticsTable::StringParam("last_activated_trigger_id");
+    elements.lastActivatedTriggerId = AnalyticsTable::StringParam(Params::LastActivatedTriggerId);
 }
 
 void AddCreateButton(TriggersInGameScreen& screen, SceneObject& row) {
@@ -170,7 +170,7 @@ void AddActionRow(TriggersInGameScreen& screen, SceneObject& panel) {
 
 BaseGUIScreen& TriggersInGameScreenTemplate(SceneObject& parent) {
     auto screen = ScreenWindow<TriggersInGameScreen>(parent, "TriggersInGameScreen", ScreenTypes::TriggersInGame);
-    ReportWindow(*screen, "play_screen");
+    ReportWindow(*screen, {Events::PlayScreenShow, Events::PlayScreenHide});
     screen->fingerHintTemplate = FingerHintTemplate;
 
     auto panel = AddStripPanel(*screen);
@@ -189,7 +189,7 @@ BaseGUIScreen& TriggersInGameScreenTemplate(SceneObject& parent) {
 
 BaseGUIScreen& InGameScreenTemplate(SceneObject& parent) {
     auto screen = ScreenWindow<GUI::InGameScreen>(parent, "InGameScreen", ScreenTypes::TriggersInGame);
-    ReportWindow(*screen, "play_screen");
+    ReportWindow(*screen, {Events::PlayScreenShow, Events::PlayScreenHide});
     auto panel = AddStripPanel(*screen);
     screen->BottomFade = AddFade(panel, "BottomFade", WithAlpha(STRIP_FADE, 0), STRIP_FADE).Bottom().Hidden();
     auto topFade = AddFade(screen, "TopFade", WithAlpha(STRIP_FADE, STRIP_FADE.a / 2), WithAlpha(STRIP_FADE, 0)).Top();

@@ -27,14 +27,14 @@ void DivideFromRowAbove(SceneObject& row) {
     Divider(row).Floating().FillWidth(DIVIDER_INDENT, ROW_PADDING).Top();
 }
 
+/// `flipped` carries the switch's new state, 1 or 0, in `state`.
 SettingsControls::Switch AddSwitch(SceneObject& card, std::string name, Icon icon, const std::string& setting,
-                                   Callback<> flipSetting) {
+                                   EventKey flipped, FloatKey state, Callback<> flipSetting) {
     const std::string term = "Settings/" + setting;
     auto row =
         SwitchRow<Brenquil::Controller::SliderSettingsContoller>(card, std::move(name), icon, term, term + "_caption");
     row->handle->onClick.Add(std::move(flipSetting));  // Ahead of the switch's own handler, which comes when it wakes.
-    return {row->slider, row, AnalyticsTable::Event(setting + "_setting"),
-            AnalyticsTable::FloatParam(setting + "_enabled")};
+    return {row->slider, row, AnalyticsTable::Event(flipped), AnalyticsTable::FloatParam(state)};
 }
 
 SettingsControls::Link AddLink(SceneObject& card, std::string name, Icon icon, std::string term) {
@@ -54,10 +54,10 @@ template <class View>
 void AddSettings(View& view) {
     auto list = PageList(view.Object(), "SettingsList").Spacing(CARD_GAP);
     auto switches = AddCard(list, "Switches");
-    view.userInfo = AddSwitch(switches, "AnalyticsSwitch", Icon::Analytics, "analytics",
-                              {&view, &View::UnableToCollectPersonalInfoButton_OnClick});
-    view.vibrations =
-        AddSwitch(switches, "VibrationSwitch", Icon::Vibration, "vibration", {&view, &View::SwitchTapticActivity});
+    view.userInfo = AddSwitch(switches, "AnalyticsSwitch", Icon::Analytics, "analytics", Events::AnalyticsSetting,
+                              Params::AnalyticsEnabled, {&view, &View::UnableToCollectPersonalInfoButton_OnClick});
+    view.vibrations = AddSwitch(switches, "VibrationSwitch", Icon::Vibration, "vibration", Events::VibrationSetting,
+                                Params::VibrationEnabled, {&view, &View::SwitchTapticActivity});
     DivideFromRowAbove(*view.vibrations.row);
 
     auto links = AddCard(list, "Links");
@@ -71,13 +71,13 @@ void AddSettings(View& view) {
 
 BaseGUIScreen& SettingsScreenTemplate(SceneObject& parent) {
     auto screen = ScreenWindow<SettingsScreen>(parent, "SettingsScreen", ScreenTypes::Settings);
-    ReportWindow(*screen, "settings");
+    ReportWindow(*screen, {Events::SettingsShow, Events::SettingsHide});
     Page(screen);
     AddSettings(*screen);
 
     auto header = PageHeader(screen).Spacing(TILE_GAP);
     screen->backButton = IconButton(header, "BackButton", Icon::Back, WHITE_BUTTON);
-    screen->backButtonClick = AnalyticsTable::Event("settings_back");
+    screen->backButtonClick = AnalyticsTable::Event(Events::SettingsBack);
     Label(header, "Title", TITLE, "Settings/title").Grow();
     return *screen;
 }

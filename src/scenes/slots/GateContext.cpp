@@ -16,19 +16,16 @@ using namespace Engine;
 using namespace Theme;
 
 namespace Velmora {
-namespace {
 
 BaseGUIPopup& WhisperAlertPopupTemplate(SceneObject& parent) {
     auto popup = PopupWindow<WhisperAlertPopup>(parent, "WhisperAlertPopup", PopupTypes::WhisperAlert);
-    ReportWindow(*popup, "whisper_alert");
+    ReportWindow(*popup, {Events::WhisperAlertShow, Events::WhisperAlertHide});
     auto card = Dialog(popup);
     DialogHead(card, Icon::Headphones, "WhisperAlert/title", "WhisperAlert/message");
     popup->okButton = DialogButton(card, "OkButton", "WhisperAlert/ok");
     popup->cancelButton = TextButton(card, "CancelButton", "Common/not_now", SECONDARY_BUTTON);
     return *popup;
 }
-
-}  // namespace
 
 void InstallGate(GUIManagerBase& guiManager, Container& container) {
     InstallToys(container);

@@ -63,23 +63,23 @@ void AddWelcome(SceneObject& screen, const std::string& picture, Icon icon, cons
 
 BaseGUIScreen& FirstStepTemplate(SceneObject& parent) {
     auto screen = ScreenWindow<InviteFriendsFirstStep>(parent, "InviteScreen", ScreenTypes::InviteFriendsStep1);
-    ReportWindow(*screen, "invite");
+    ReportWindow(*screen, {Events::InviteShow, Events::InviteHide});
     AddWelcome(screen, "onboarding_colours_page", Icon::Invite, "Invite friends/intro");
     screen->closeButton = CloseButton(screen, "InviteCloseButton");
     screen->inviteFriendsButton = MainButton(screen, "InviteAcceptButton", "Invite friends/invite", Icon::Message);
-    screen->inviteFriendsAnalyticEvent = AnalyticsTable::Event("invite_accept");
-    screen->closeAnalyticEvent = AnalyticsTable::Event("invite_close");
+    screen->inviteFriendsAnalyticEvent = AnalyticsTable::Event(Events::InviteAccept);
+    screen->closeAnalyticEvent = AnalyticsTable::Event(Events::InviteClose);
     return *screen;
 }
 
 BaseGUIScreen& SecondStepTemplate(SceneObject& parent) {
     auto screen = ScreenWindow<InviteFriendsSecondStep>(parent, "InviteAccessScreen", ScreenTypes::InviteFriendsStep2);
-    ReportWindow(*screen, "invite_access");
+    ReportWindow(*screen, {Events::InviteAccessShow, Events::InviteAccessHide});
     AddWelcome(screen, "onboarding_pearls_page", Icon::Contacts, "Invite friends/access");
     screen->closeButton = CloseButton(screen, "AccessCloseButton");
     screen->applyButton = MainButton(screen, "AccessContinueButton", "Invite friends/continue", Icon::Check);
-    screen->turnOnNotificationsAnalyticEvent = AnalyticsTable::Event("invite_access_ask");
-    screen->closeAnalyticEvent = AnalyticsTable::Event("invite_access_close");
+    screen->turnOnNotificationsAnalyticEvent = AnalyticsTable::Event(Events::InviteAccessAsk);
+    screen->closeAnalyticEvent = AnalyticsTable::Event(Events::InviteAccessClose);
     return *screen;
 }
 
@@ -127,7 +127,7 @@ Node<LinearLayoutGroup> NoContactsNote(SceneObject& screen) {
 
 BaseGUIScreen& ThirdStepTemplate(SceneObject& parent) {
     auto screen = ScreenWindow<InviteFriendsThirdStep>(parent, "ContactsScreen", ScreenTypes::InviteFriendsStep3);
-    ReportWindow(*screen, "invite_contacts");
+    ReportWindow(*screen, {Events::InviteContactsShow, Events::InviteContactsHide});
     Page(screen);
     Label(screen, "Title", TITLE, "Invite friends/contacts_title").Height(TOUCH_SIZE).Top(HEADER_TOP).Left(MARGIN);
     screen->closeButton = CloseButton(screen, "ContactsCloseButton");
@@ -148,14 +148,14 @@ BaseGUIScreen& ThirdStepTemplate(SceneObject& parent) {
     auto send = MainButton(screen, "SendInvitesButton", "", Icon::Send).Hidden();
     screen->applyButton = send;
     screen->getDaysText = LabelOf(send);
-    screen->applyAnalyticEvent = AnalyticsTable::Event("invite_send");
-    screen->closeAnalyticEvent = AnalyticsTable::Event("invite_contacts_close");
+    screen->applyAnalyticEvent = AnalyticsTable::Event(Events::InviteSend);
+    screen->closeAnalyticEvent = AnalyticsTable::Event(Events::InviteContactsClose);
     return *screen;
 }
 
 BaseGUIPopup& ContactsAccessPopupTemplate(SceneObject& parent) {
     auto popup = PopupWindow<ContactsAccessPopup>(parent, "ContactsAccessPopup", PopupTypes::ContactAccess);
-    ReportWindow(*popup, "contacts_access");
+    ReportWindow(*popup, {Events::ContactsAccessShow, Events::ContactsAccessHide});
     auto card = Dialog(popup);
     DialogHead(card, Icon::Contacts, "Invite friends/refused_title", "Invite friends/refused_message");
     popup->openButton = DialogButton(card, "OpenSettingsButton", "GalleryAccess/open");

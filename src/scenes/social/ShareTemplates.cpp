@@ -22,7 +22,7 @@ constexpr float CARD_FOOT = 64;
 
 BaseGUIScreen& ShareScreenTemplate(SceneObject& parent) {
     auto screen = ScreenWindow<ShareScreen>(parent, "ShareScreen", ScreenTypes::ShareScreen);
-    ReportWindow(*screen, "share_screen");
+    ReportWindow(*screen, {Events::ShareScreenShow, Events::ShareScreenHide});
     Scrim(screen);
     screen->closeButton =
         IconButton(screen, "ShareCloseButton", Icon::Close, TINT_BUTTON).Top(HEADER_TOP_OVER_TOY).Right(MARGIN);
@@ -62,8 +62,8 @@ BaseGUIPopup& ShareAppPopupTemplate(SceneObject& parent) {
     DialogHead(card, Icon::Gift, "Sharing/app_title", "Sharing/app_message");
     popup->shareButton = DialogButton(card, "ShareLinkButton", "Sharing/share");
     popup->closeButton = TextButton(card, "NotNowButton", "Common/not_now", SECONDARY_BUTTON);
-    popup->shareButtonClick = AnalyticsTable::Event("share_app_share");
-    popup->closeButtonClick = AnalyticsTable::Event("share_app_close");
+    popup->shareButtonClick = AnalyticsTable::Event(Events::ShareAppShare);
+    popup->closeButtonClick = AnalyticsTable::Event(Events::ShareAppClose);
     return *popup;
 }
 

@@ -69,7 +69,7 @@ MeshDeformer& DeformerTemplate(SceneObject& parent) {
     deformer.meshSmoothTimes = 1;
     object.Add<BordersCreator>();
     const GameSettings gameSettings{Tessavo::ApplicationUtils::AppConstants::DevelopmentMode() &&
-                                    DeploymentSettings::Flag("debug.slimePanel")};
+                                    DeploymentSettings::Current().debug.slimePanel};
     if (gameSettings.IsDebugValuesEnabled()) object.Add<DeformerDebugPanel>().deformer = deformer;
     return deformer;
 }
@@ -134,7 +134,7 @@ Host& AddHost(SceneObject& object) {
 
 TriggerLoader& TriggerLoaderTemplate(SceneObject& parent) {
     auto& host = AddHost<TriggerLoader>(parent.CreateChild("TriggerLoader"));
-    host.lastActivatedTriggerId = AnalyticsTable::StringParam("last_activated_trigger_id");
+    host.lastActivatedTriggerId = AnalyticsTable::StringParam(Params::LastActivatedTriggerId);
     return host;
 }
 
@@ -152,9 +152,9 @@ SceneObject& PlaySurface(SceneObject& parent) {
 const std::shared_ptr<AutoPlayValue>& SharedAutoPlay() {
     static const auto shared = [] {
         auto value = std::make_shared<AutoPlayValue>();
-        value->autoPlayBegin = AnalyticsTable::Event("auto_play_begin");
-        value->autoPlayEnd = AnalyticsTable::Event("auto_play_end");
-        value->duration = AnalyticsTable::IntParam("auto_play_seconds");
+        value->autoPlayBegin = AnalyticsTable::Event(Events::AutoPlayBegin);
+        value->autoPlayEnd = AnalyticsTable::Event(Events::AutoPlayEnd);
+        value->duration = AnalyticsTable::IntParam(Params::AutoPlaySeconds);
         return value;
     }();
     return shared;

@@ -49,7 +49,7 @@ void AddRatingBadge(SceneObject& card) {
 
 BaseGUIPopup& GalleryAccessPopupTemplate(SceneObject& parent) {
     auto popup = PopupWindow<GalleryAccessPopup>(parent, "GalleryAccessPopup", PopupTypes::GalleryAccess);
-    ReportWindow(*popup, "gallery_access");
+    ReportWindow(*popup, {Events::GalleryAccessShow, Events::GalleryAccessHide});
     auto card = Dialog(popup);
     DialogHead(card, Icon::Gallery, "GalleryAccess/title", "GalleryAccess/message");
     popup->openButton = DialogButton(card, "OpenSettingsButton", "GalleryAccess/open");
@@ -68,7 +68,7 @@ BaseGUIPopup& BundleDownloadPopupTemplate(SceneObject& parent) {
 
 BaseGUIPopup& RateAppPopupTemplate(SceneObject& parent) {
     auto popup = PopupWindow<RateAppPopup>(parent, "RateAppPopup", PopupTypes::RateApp);
-    ReportWindow(*popup, "rate_app");
+    ReportWindow(*popup, {Events::RateAppShow, Events::RateAppHide});
     auto card = Dialog(popup);
     AddRatingBadge(card);
     Paragraph(card, "Title", POPUP_TITLE, "RateApp/title");
@@ -78,10 +78,10 @@ BaseGUIPopup& RateAppPopupTemplate(SceneObject& parent) {
     stars.starsParent = Row(card, "Stars").Padding(0, TILE_GAP);
     stars.starTemplate = StarTemplate;
     stars.backButton = TextButton(card, "NotNowButton", "Common/not_now", SECONDARY_BUTTON);
-    stars.tapOnStarEvent = AnalyticsTable::Event("rate_app_star");
-    stars.cancelRatigEvent = AnalyticsTable::Event("rate_app_cancel");
-    stars.rateAppPopup = AnalyticsTable::Event("rate_app_answer");
-    stars.countStars = AnalyticsTable::IntParam("count_stars");
+    stars.tapOnStarEvent = AnalyticsTable::Event(Events::RateAppStar);
+    stars.cancelRatigEvent = AnalyticsTable::Event(Events::RateAppCancel);
+    stars.rateAppPopup = AnalyticsTable::Event(Events::RateAppAnswer);
+    stars.countStars = AnalyticsTable::IntParam(Params::CountStars);
     popup->starsController = stars;
     return *popup;
 }

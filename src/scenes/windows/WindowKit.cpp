@@ -22,9 +22,9 @@ void SetUpWindows(GUIManagerBase& manager, Node<Canvas> canvas) {
     manager.popupsParent = Box(canvas, "Popups").Fill();
 }
 
-void ReportWindow(BaseGUIControl& window, const std::string& prefix) {
-    window.showWindowEvent = AnalyticsTable::Event(prefix + "_show");
-    window.hideWindowEvent = AnalyticsTable::Event(prefix + "_hide");
+void ReportWindow(BaseGUIControl& window, WindowKeys events) {
+    window.showWindowEvent = AnalyticsTable::Event(events.show);
+    window.hideWindowEvent = AnalyticsTable::Event(events.hide);
 }
 
 void SetUpSwitchRow(SliderSwitch& control, Icon icon, std::string titleTerm, std::string captionTerm) {

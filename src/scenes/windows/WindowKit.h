@@ -3,6 +3,7 @@
 #include "screens/settings/SliderSwitch.h"
 #include "screens/windows/GUIManagerBase.h"
 #include "screens/windows/WindowMarkers.h"
+#include "services/analytics/AnalyticsKeys.h"
 #include "theme/Kit.h"
 
 class ShareButton;
@@ -42,8 +43,7 @@ Theme::Node<Popup> PopupWindow(Engine::SceneObject& parent, std::string name, Po
     return Theme::Node(popup);
 }
 
-/// Gives a window the analytics events "<prefix>_show" and "<prefix>_hide".
-void ReportWindow(BaseGUIControl& window, const std::string& prefix);
+void ReportWindow(BaseGUIControl& window, WindowKeys events);
 
 /// A row of a chip, a title, an optional caption and a switch; all of it is the switch's `handle`.
 /// `control` is a new `ToggleSliderControl` or `SliderSettingsContoller` on an empty box.

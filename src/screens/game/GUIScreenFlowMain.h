@@ -17,6 +17,8 @@ public:
     void ShowTriggersInGameScreen() { ShowScreen(ScreenTypes::TriggersInGame, true); }
     /// At most twice ever, and never over another popup.
     bool IsCanShowRateAppPopup() const;
+    /// Until its first touch.
+    void MarkTriggerSelected() override { materialTouchState = MaterialTouchState::Selected; }
 
 private:
     void Inject(Engine::Container& container) override;

@@ -33,7 +33,7 @@ void TriggersInGameScreen::Deactivate(bool isImmediately, Callback<> callback) {
 
 void TriggersInGameScreen::Inject(Container& container) {
     PlayScreenBase::Inject(container);
-    isLibrary = container.Get<EventData>(EventData::MAIN_SCENE_ID).GetIntParamByKey("is_library_param");
+    isLibrary = container.Get<EventData>(EventData::MAIN_SCENE_ID).GetIntParamByKey(Params::IsLibraryParam);
     isAutoPlayEnabled->SetValue(false);
 }
 

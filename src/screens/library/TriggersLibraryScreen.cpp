@@ -33,7 +33,7 @@ Vec3 TriggersLibraryScreen::MovingTarget() const {
 }
 
 void TriggersLibraryScreen::Inject(Container& container) {
-    isLibrary = container.Get<EventData>(EventData::MAIN_SCENE_ID).GetIntParamByKey("is_library_param");
+    isLibrary = container.Get<EventData>(EventData::MAIN_SCENE_ID).GetIntParamByKey(Params::IsLibraryParam);
 }
 
 void TriggersLibraryScreen::Awake() {

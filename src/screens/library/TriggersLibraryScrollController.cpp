@@ -36,6 +36,18 @@ void TriggersLibraryScrollController::HandleClickOnTriggerInSlot(const TriggerRe
 
 void TriggersLibraryScrollController::Awake() {
     scrollRect->onSelectItem.Add(this, [this](int index) { OnScrolledToCategory(columns[index].category); });
+    scrollRect->SetItemSource([this](Engine::SceneObject& parent) -> RecyclingScroll::RecyclingScrollItem& {
+        TriggersLibraryScrollSlot& cell = cellTemplate(parent);
+        cell.onFill = {this, &TriggersLibraryScrollController::FillCell};
+        return cell;
+    });
+}
+
+void TriggersLibraryScrollController::FillCell(TriggersLibraryScrollSlot& cell, int index) {
+    const auto onClick = [this, &cell](const TriggerRecord& trigger, Engine::Callback<bool> callback) {
+        HandleClickOnTriggerInSlot(trigger, cell, std::move(callback));
+    };
+    cell.Show(columns[index], selectedTriggerId, {this, onClick}, {this, [this, &cell] { SetSelectedSlot(&cell); }});
 }
 
 void TriggersLibraryScrollController::SetSelectedSlot(TriggersLibraryScrollSlot* slot) {

@@ -10,6 +10,8 @@ class TriggersLibraryScrollSlot;
 class TriggersLibraryScrollController final : public Engine::Component, public ITriggerUISlotSelector {
 public:
     Engine::Ref<RecyclingScroll::RecyclingScrollRect> scrollRect;
+    /// The cells that the library gives to its scroll view and fills.
+    Engine::Template<TriggersLibraryScrollSlot> cellTemplate;
     int triggersInColoumnCount = 7;
 
     TriggerPickCallback OnNewTriggerSelected;
@@ -25,11 +27,10 @@ public:
 
     void HandleClickOnTriggerInSlot(const TriggerRecord& trigger, TriggersLibraryScrollSlot& slot,
                                     Engine::Callback<bool> callback);
-    /// For a cell that has just been given the marked trigger's column.
-    void RegisterSlotAsSelected(TriggersLibraryScrollSlot& slot) { SetSelectedSlot(&slot); }
 
 private:
     void Awake() override;
+    void FillCell(TriggersLibraryScrollSlot& cell, int index);
     void SetSelectedSlot(TriggersLibraryScrollSlot* slot);
     int IndexOrFirst(std::vector<LibraryColumn>::const_iterator column) const;
 

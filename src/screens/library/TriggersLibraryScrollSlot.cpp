@@ -1,18 +1,10 @@
 #include "screens/library/TriggersLibraryScrollSlot.h"
 
-#include "screens/library/TriggersLibraryScrollController.h"
-
-void TriggersLibraryScrollSlot::SetItemContents(RecyclingScroll::RecyclingScrollRect&, int index) {
-    auto& library = *Object().GetInParent<TriggersLibraryScrollController>();
-    if (!currentSlot) {
-        currentSlot = Engine::Instantiate(columnTemplate, Object());
-        currentSlot->OnNewItemClick = {&library,
-                                       [this, &library](const TriggerRecord& trigger, Engine::Callback<bool> callback) {
-                                           library.HandleClickOnTriggerInSlot(trigger, *this, std::move(callback));
-                                       }};
-        currentSlot->RegisterAsSelectedDelegate = {&library,
-                                                   [this, &library] { library.RegisterSlotAsSelected(*this); }};
-    }
-    currentSlot->selectedSlotId = library.SelectedTriggerId();
-    currentSlot->Init(library.TriggerScrollSlotInfoByIndex(index));
+void TriggersLibraryScrollSlot::Show(const LibraryColumn& column, const std::string& selectedId,
+                                     TriggerPickCallback onClick, Engine::Callback<> onMarked) {
+    if (!currentSlot) currentSlot = Engine::Instantiate(columnTemplate, Object());
+    currentSlot->OnNewItemClick = std::move(onClick);
+    currentSlot->RegisterAsSelectedDelegate = std::move(onMarked);
+    currentSlot->selectedSlotId = selectedId;
+    currentSlot->Init(column);
 }

@@ -2,10 +2,10 @@
 
 #include "app/preferences/StatisticsManager.h"
 #include "engine/assets/Resources.h"
-#include "screens/game/GUIScreenFlowMain.h"
 #include "screens/home/HomeScreenTriggerHandler.h"
 #include "screens/library/TriggersLibraryScreen.h"
 #include "screens/strip/TriggerScrollController.h"
+#include "screens/windows/GUIManagerBase.h"
 #include "services/notifications/IRemoteNotificationController.h"
 
 using namespace Engine;
@@ -41,14 +41,14 @@ SelectTriggerController::SelectTriggerController(Settings gateSettings, GUIManag
       dataCommutator(dataCommutator),
       notifications(notifications),
       whisperPopupChecker(guiManager, settings.whisperPopupCheckerSettings),
-      photoTriggerSelectEvent(eventData.GetEventByKey("photo_trigger_select")),
-      activateMaterialEvent(eventData.GetEventByKey("activate_material_event")),
-      sessionCountEvent(eventData.GetEventByKey("start_session")),
-      clickMaterialEvent(eventData.GetEventByKey("click_material")),
-      accessTypeParam(eventData.GetStringParamByKey("access_type_param")),
-      availabilityTypeParam(eventData.GetStringParamByKey("availability_type_param")),
-      activeMaterialNameParam(eventData.GetStringParamByKey("material_name_param")),
-      clickMaterialNameParam(eventData.GetStringParamByKey("material_name")) {}
+      photoTriggerSelectEvent(eventData.GetEventByKey(Events::PhotoTriggerSelect)),
+      activateMaterialEvent(eventData.GetEventByKey(Events::ActivateMaterialEvent)),
+      sessionCountEvent(eventData.GetEventByKey(Events::StartSession)),
+      clickMaterialEvent(eventData.GetEventByKey(Events::ClickMaterial)),
+      accessTypeParam(eventData.GetStringParamByKey(Params::AccessTypeParam)),
+      availabilityTypeParam(eventData.GetStringParamByKey(Params::AvailabilityTypeParam)),
+      activeMaterialNameParam(eventData.GetStringParamByKey(Params::MaterialNameParam)),
+      clickMaterialNameParam(eventData.GetStringParamByKey(Params::MaterialName)) {}
 
 void SelectTriggerController::Initialize() {
     for (TriggerPickEvent* entrance : ENTRANCES) entrance->Add(this, &SelectTriggerController::TriggerClickProcessed);
@@ -82,8 +82,7 @@ void SelectTriggerController::TrySelectAvailableTrigger(const TriggerRecord& tri
 
 void SelectTriggerController::SelectTrigger(const TriggerRecord& trigger, Callback<> loadedTriggerCallback) {
     if (!loadedTriggerCallback) loadedTriggerCallback = {this, [] { OnTriggerSelectedEvent.Raise(); }};
-    if (auto* flow = dynamic_cast<GUIScreenFlowMain*>(&guiManager))
-        flow->materialTouchState = MaterialTouchState::Selected;
+    guiManager.MarkTriggerSelected();
     OnNewItemSelectedEvent.Raise(trigger->id, loadedTriggerCallback);
     OnMaterialActivated.Raise(trigger);
 

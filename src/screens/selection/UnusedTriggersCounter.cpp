@@ -12,8 +12,8 @@ UnusedTriggersCounter::UnusedTriggersCounter(DataCommutator& dataCommutator,
                                              const EventData& eventData)
     : dataCommutator(dataCommutator),
       selectTriggerController(selectTriggerController),
-      countParams{{TriggerAvailabilityType::Free, eventData.GetIntParamByKey("count_unviewed_free")},
-                  {TriggerAvailabilityType::RewardedVideo, eventData.GetIntParamByKey("count_unviewed_ads")}} {
+      countParams{{TriggerAvailabilityType::Free, eventData.GetIntParamByKey(Params::CountUnviewedFree)},
+                  {TriggerAvailabilityType::RewardedVideo, eventData.GetIntParamByKey(Params::CountUnviewedAds)}} {
     std::erase_if(countParams, [](const auto& entry) { return !entry.second; });
 }
 

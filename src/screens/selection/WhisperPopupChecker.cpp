@@ -10,7 +10,6 @@ void WhisperPopupChecker::HandleWhisperPopupShowing(Engine::Callback<bool> resul
 }
 
 void WhisperPopupChecker::ShowWhisperAlertPopup(Engine::Callback<bool> resultCallback) {
-    guiManager.ShowPopup(PopupTypes::WhisperAlert);
-    auto* popup = dynamic_cast<WhisperAlertPopup*>(guiManager.ActivePopup());
+    auto* popup = guiManager.ShowPopup<WhisperAlertPopup>(PopupTypes::WhisperAlert);
     popup ? popup->RegisterPopupCallback(std::move(resultCallback)) : resultCallback(false);
 }

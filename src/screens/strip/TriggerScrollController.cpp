@@ -50,6 +50,23 @@ void TriggerScrollController::ClickOnSlot(TriggerUISlot& scrollSlot) {
     OnNewItemClick.Raise(trigger, {this, onAnswer});
 }
 
+void TriggerScrollController::Awake() {
+    scrollRect->SetItemSource([this](SceneObject& parent) -> RecyclingScroll::RecyclingScrollItem& {
+        TriggerScrollSlot& cell = cellTemplate(parent);
+        cell.onFill = {this, &TriggerScrollController::FillCell};
+        return cell;
+    });
+}
+
+/// A cell that is given the marked trigger shows it marked at once.
+void TriggerScrollController::FillCell(TriggerScrollSlot& cell, int index) {
+    TriggerUISlot& slot =
+        cell.Show(triggers[index], scrollSettings.activeScaleMultiplier, {this, &TriggerScrollController::ClickOnSlot});
+    if (slot.Id() != LastSelectedSlotId()) return;
+    slot.Select(true);
+    selectedSlot = slot;
+}
+
 void TriggerScrollController::Inject(Container& container) {
     dataCommutator = &container.Get<DataCommutator>();
     selectTriggerController = &container.Get<SelectTriggerController>();

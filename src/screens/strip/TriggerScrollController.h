@@ -6,6 +6,7 @@
 
 class DataCommutator;
 class SelectTriggerController;
+class TriggerScrollSlot;
 
 struct ScrollSettings {
     float distanceBetweenItems = 79;
@@ -20,6 +21,8 @@ public:
     static inline TriggerPickEvent OnNewItemClick;
 
     Engine::Ref<RecyclingScroll::RecyclingScrollRect> scrollRect;
+    /// The cells that the strip gives to its scroll view and fills.
+    Engine::Template<TriggerScrollSlot> cellTemplate;
     ScrollSettings scrollSettings;
     /// Holds the id of the marked trigger, so that the events that carry it report that trigger.
     std::shared_ptr<Tessavo::Analytics::AnalyticEventStringParam> lastTriggerId;
@@ -38,11 +41,11 @@ public:
     void FollowTrigger(const std::string& triggerId);
 
     void ClickOnSlot(TriggerUISlot& scrollSlot);
-    /// For a cell that has just been given the marked trigger.
-    void RegisterSlotAsSelected(TriggerUISlot& slot) { selectedSlot = slot; }
 
 private:
+    void Awake() override;
     void Inject(Engine::Container& container) override;
+    void FillCell(TriggerScrollSlot& cell, int index);
     std::optional<int> IndexOf(const std::string& triggerId) const;
     void MoveMark(const std::string& triggerId, bool isImmediate);
     void OpenBuiltInSlimeIfRefused(bool isSelected);

@@ -1,17 +1,11 @@
 #include "screens/strip/TriggerScrollSlot.h"
 
-#include "screens/strip/TriggerScrollController.h"
-
-void TriggerScrollSlot::SetItemContents(RecyclingScroll::RecyclingScrollRect&, int index) {
-    TriggerScrollController& strip = *Object().GetInParent<TriggerScrollController>();
-    if (!currentSlot) {
-        currentSlot = Engine::Instantiate(slotTemplate, Object());
-        currentSlot->OnScrollSlotClicked = {&strip, &TriggerScrollController::ClickOnSlot};
-    }
-    currentSlot->Init(strip.ScrollSettingsByScrollIndex(index), strip.scrollSettings.activeScaleMultiplier);
-    if (currentSlot->Id() != strip.LastSelectedSlotId()) return;
-    currentSlot->Select(true);
-    strip.RegisterSlotAsSelected(*currentSlot);
+TriggerUISlot& TriggerScrollSlot::Show(TriggerRecord trigger, float activeScale,
+                                       Engine::Callback<TriggerUISlot&> onClick) {
+    if (!currentSlot) currentSlot = Engine::Instantiate(slotTemplate, Object());
+    currentSlot->OnScrollSlotClicked = std::move(onClick);
+    currentSlot->Init(std::move(trigger), activeScale);
+    return *currentSlot;
 }
 
 void TriggerScrollSlot::Activate() {

@@ -108,7 +108,7 @@ void GUIManagerBase::BaseGUIControl_OnNeedCloseWindow(BaseGUIControl* window) {
 
 void GUIManagerBase::RateAppPopup_OnRateAppPopupFinished(bool result) {
     const auto openStorePage = [result] {
-        if (result) Platform::Device::opener->Open(Velmora::DeploymentSettings::Text("links.store"));
+        if (result) Platform::Device::opener->Open(Velmora::DeploymentSettings::Current().links.store);
     };
     DeactivatePopup(PopupTypes::RateApp, false, {this, openStorePage});
 }

@@ -16,20 +16,38 @@ public:
     Engine::Ref<Engine::Camera> guiCamera;
 
     BaseGUIScreen* ActiveScreen() const { return activeScreen.Get(); }
-    /// The popup shown last, until it starts to hide. Read it right after `ShowPopup` to hand the popup a callback.
+    /// The popup shown last, until it starts to hide.
     BaseGUIPopup* ActivePopup() const { return activePopup.Get(); }
     Engine::Camera* GUICamera() const { return guiCamera.Get(); }
 
     /// A registered screen is the one that closing a later screen goes back to.
     void ShowScreen(ScreenTypes type, bool isRegistrationInStack, bool isImmediatelyHide = false,
                     bool isImmediatelyShow = false, Engine::Callback<> showingCallback = {});
+    /// Shows the screen, and hands it over when it is a `Screen`, for its caller to fill; else null.
+    template <class Screen>
+    Screen* ShowScreen(ScreenTypes type, bool isRegistrationInStack) {
+        ShowScreen(type, isRegistrationInStack);
+        BaseGUIScreen* shown = ActiveScreen();
+        return shown && shown->ScreenType() == type ? dynamic_cast<Screen*>(shown) : nullptr;
+    }
     void HideScreen(ScreenTypes type, bool isImmediatelyHide);
     void ShowPreviousScreen();
 
     void ShowPopup(PopupTypes type, bool isImmediatelyShow = false) { ActivatePopup(type, isImmediatelyShow); }
+    /// Shows the popup, and hands it over when it is a `Popup`, for its caller to give a callback; else null, as in a
+    /// scene that has no popup of that type.
+    template <class Popup>
+    Popup* ShowPopup(PopupTypes type, bool isImmediatelyShow = false) {
+        ShowPopup(type, isImmediatelyShow);
+        BaseGUIPopup* shown = ActivePopup();
+        return shown && shown->PopupType() == type ? dynamic_cast<Popup*>(shown) : nullptr;
+    }
     void ActivatePopup(PopupTypes type, bool isImmediately);
     /// `callback` runs once the popup has been switched off.
     void DeactivatePopup(PopupTypes type, bool isImmediately = false, Engine::Callback<> callback = {});
+
+    /// A toy has been selected, and shows from the next frame on.
+    virtual void MarkTriggerSelected() {}
 
 protected:
     void OnEnable() override;

@@ -1,21 +1,24 @@
 #pragma once
 
-#include <string_view>
-
+#include "engine/core/Result.h"
+#include "services/analytics/AnalyticsKeys.h"
 #include "services/analytics/EventData.h"
 
-/// Every event and parameter of the app, by name, for templates and installers to fill their fields from.
-/// They live for the run. An unknown name logs an error and gives a stray object that reaches no service.
+/// Every event and parameter of the app, by key, for templates and installers to fill their fields from.
+/// They live for the run.
 class AnalyticsTable {
 public:
-    static std::shared_ptr<Tessavo::Analytics::AnalyticEvent> Event(std::string_view name);
-    static std::shared_ptr<Tessavo::Analytics::AnalyticEventIntParam> IntParam(std::string_view name);
-    static std::shared_ptr<Tessavo::Analytics::AnalyticEventFloatParam> FloatParam(std::string_view name);
-    static std::shared_ptr<Tessavo::Analytics::AnalyticEventStringParam> StringParam(std::string_view name);
+    static std::shared_ptr<Tessavo::Analytics::AnalyticEvent> Event(EventKey key);
+    static std::shared_ptr<Tessavo::Analytics::AnalyticEventIntParam> IntParam(IntKey key);
+    static std::shared_ptr<Tessavo::Analytics::AnalyticEventFloatParam> FloatParam(FloatKey key);
+    static std::shared_ptr<Tessavo::Analytics::AnalyticEventStringParam> StringParam(TextKey key);
 
     static Tessavo::Analytics::AnalyticEvents AllEvents();
     /// Holds everything under its own name.
     static const std::shared_ptr<EventData>& Registry();
+
+    /// Whether every declared key has exactly one row, and every row a declared key; the start stops otherwise.
+    static Engine::Result<> Check();
 
 private:
     using Param = std::shared_ptr<Tessavo::Analytics::AnalyticEventParam>;
@@ -23,11 +26,9 @@ private:
     /// The rows, in AnalyticsTable.cpp.
     void DefineAll();
 
-    void Define(const char* name, std::vector<Param> parameters = {});
+    void Define(EventKey key, std::initializer_list<AnyParamKey> parameters = {});
     /// A parameter is made at its first mention and shared from then on.
-    Param Int(const char* name);
-    Param Float(const char* name);
-    Param Text(const char* name);
+    Param Of(const AnyParamKey& key);
 
     std::shared_ptr<EventData> registry = std::make_shared<EventData>();
 };

@@ -18,18 +18,18 @@ std::shared_ptr<Item> Find(const std::vector<AnalyticItemInfo<Item>>& entries, s
 
 }  // namespace
 
-std::shared_ptr<AnalyticEvent> EventData::GetEventByKey(std::string_view key) const {
-    return Find(analyticEvents, key, "event");
+std::shared_ptr<AnalyticEvent> EventData::GetEventByKey(EventKey key) const {
+    return Find(analyticEvents, key.name, "event");
 }
 
-std::shared_ptr<AnalyticEventFloatParam> EventData::GetFloatParamByKey(std::string_view key) const {
-    return Find(floatParams, key, "float");
+std::shared_ptr<AnalyticEventFloatParam> EventData::GetFloatParamByKey(FloatKey key) const {
+    return Find(floatParams, key.name, "float");
 }
 
-std::shared_ptr<AnalyticEventIntParam> EventData::GetIntParamByKey(std::string_view key) const {
-    return Find(intParams, key, "int");
+std::shared_ptr<AnalyticEventIntParam> EventData::GetIntParamByKey(IntKey key) const {
+    return Find(intParams, key.name, "int");
 }
 
-std::shared_ptr<AnalyticEventStringParam> EventData::GetStringParamByKey(std::string_view key) const {
-    return Find(stringParams, key, "string");
+std::shared_ptr<AnalyticEventStringParam> EventData::GetStringParamByKey(TextKey key) const {
+    return Find(stringParams, key.name, "string");
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "services/analytics/AnalyticEvent.h"
+#include "services/analytics/AnalyticsKeys.h"
 
 /// One entry of the registry. Lookups go by `value`; `key` is only a label.
 template <class Item>
@@ -27,8 +28,8 @@ struct EventData {
     std::vector<IntParamInfo> intParams;
     std::vector<StringParamInfo> stringParams;
 
-    std::shared_ptr<Tessavo::Analytics::AnalyticEvent> GetEventByKey(std::string_view key) const;
-    std::shared_ptr<Tessavo::Analytics::AnalyticEventFloatParam> GetFloatParamByKey(std::string_view key) const;
-    std::shared_ptr<Tessavo::Analytics::AnalyticEventIntParam> GetIntParamByKey(std::string_view key) const;
-    std::shared_ptr<Tessavo::Analytics::AnalyticEventStringParam> GetStringParamByKey(std::string_view key) const;
+    std::shared_ptr<Tessavo::Analytics::AnalyticEvent> GetEventByKey(EventKey key) const;
+    std::shared_ptr<Tessavo::Analytics::AnalyticEventFloatParam> GetFloatParamByKey(FloatKey key) const;
+    std::shared_ptr<Tessavo::Analytics::AnalyticEventIntParam> GetIntParamByKey(IntKey key) const;
+    std::shared_ptr<Tessavo::Analytics::AnalyticEventStringParam> GetStringParamByKey(TextKey key) const;
 };

@@ -9,8 +9,8 @@ namespace {
 
 using Velmora::DeploymentSettings;
 
-std::string PageLink(const std::string& page) {
-    const std::string link = DeploymentSettings::Text("links." + page);
+/// The page that ships, unless the settings name another.
+std::string PageLink(const std::string& link, const std::string& page) {
     if (!link.empty()) return link;
     return Engine::Http::FileUrl(Tessavo::ApplicationUtils::AppFilesManager::AssetsPath() + "/pages/" + page + ".html");
 }
@@ -18,8 +18,9 @@ std::string PageLink(const std::string& page) {
 }  // namespace
 
 std::shared_ptr<LinkCollector> LinkCollector::FromSettings() {
-    return std::make_shared<LinkCollector>(PageLink("terms"), PageLink("privacy"), PageLink("license"),
-                                           DeploymentSettings::Text("links.shareApp"));
+    const auto& links = DeploymentSettings::Current().links;
+    return std::make_shared<LinkCollector>(PageLink(links.terms, "terms"), PageLink(links.privacy, "privacy"),
+                                           PageLink(links.license, "license"), links.shareApp);
 }
 
 }  // namespace Brenquil::Analytics::PrivacyPolicy

@@ -29,13 +29,12 @@ void InviteFriendsController::OnDisable() {
 }
 
 void InviteFriendsController::ShowInviteThirdStep() {
-    guiManagerBase->ShowScreen(ScreenTypes::InviteFriendsStep3, false);
-    if (auto* step = dynamic_cast<InviteFriendsThirdStep*>(guiManagerBase->ActiveScreen())) step->Init();
+    if (auto* step = guiManagerBase->ShowScreen<InviteFriendsThirdStep>(ScreenTypes::InviteFriendsStep3, false))
+        step->Init();
 }
 
 void InviteFriendsController::GetContactsAccess() {
-    guiManagerBase->ShowPopup(PopupTypes::ContactAccess);
-    auto* popup = dynamic_cast<ContactsAccessPopup*>(guiManagerBase->ActivePopup());
+    auto* popup = guiManagerBase->ShowPopup<ContactsAccessPopup>(PopupTypes::ContactAccess);
     if (!popup) return;
     popup->RegisterCallback({this, [](bool opens) {
                                  if (opens) Platform::Device::permissions->OpenAppSettings();

@@ -24,13 +24,24 @@ std::string ApplyLabel(int count) {
 }  // namespace
 
 std::string InviteFriendsThirdStep::APP_URL() {
-    return Velmora::DeploymentSettings::Text("links.invite");
+    return Velmora::DeploymentSettings::Current().links.invite;
 }
 
 void InviteFriendsThirdStep::Awake() {
     closeButton->onClick.Add(this, &InviteFriendsThirdStep::ExitButton_OnClick);
     applyButton->onClick.Add(this, &InviteFriendsThirdStep::AcceptButton_OnClick);
     inputField->onValueChanged.Add(this, &InviteFriendsThirdStep::Search);
+    scrollContactsView->choices = {.isChosen =
+                                       [this](const ContactsDTO& contact) {
+                                           const ContactsDTO* record = FindContact(contact.name, contact.number);
+                                           return record && record->isSelected;
+                                       },
+                                   .choose =
+                                       [this](const ContactsDTO& contact, bool chooses) {
+                                           if (chooses && IsMaxSelectedContacts()) return false;
+                                           ChangeSelectedContactCount(chooses, contact.name, contact.number);
+                                           return true;
+                                       }};
 }
 
 void InviteFriendsThirdStep::OnEnable() {
@@ -59,7 +70,7 @@ void InviteFriendsThirdStep::CreateListContacts(const std::vector<AddressBookCon
     std::vector<ContactsDTO> records;
     for (const AddressBookContact& contact : contacts) {
         if (contact.FirstPhoneNumber().empty() || (contact.firstName.empty() && contact.lastName.empty())) continue;
-        records.push_back({contact.firstName + " " + contact.lastName, contact.FirstPhoneNumber(), this});
+        records.push_back({contact.firstName + " " + contact.lastName, contact.FirstPhoneNumber()});
     }
     if (!contacts.empty() && records.size() != contactsDtos.size()) {
         contactsDtos = std::move(records);

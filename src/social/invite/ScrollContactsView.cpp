@@ -2,19 +2,15 @@
 
 #include "app/preferences/AppPlayerPrefs.h"
 #include "screens/widgets/RectTransformExtensions.h"
-#include "social/invite/InviteFriendsThirdStep.h"
 
-void InviteFriendsContact::Init(const std::string& name, const std::string& number, InviteFriendsThirdStep& owner) {
-    controller = &owner;
-    contactName->SetText(name);
-    contactNumber->SetText(number);
-    toggle->Object().name = "Contact " + number;
-
-    const ContactsDTO* record = owner.FindContact(name, number);
-    const bool isSelected = record && record->isSelected;
-    Show(CheckSend(number) ? InviteFriendState::Sent
-         : isSelected      ? InviteFriendState::Checked
-                           : InviteFriendState::Unchecked);
+void InviteFriendsContact::Init(const ContactsDTO& contact, bool isChosen, std::function<bool(bool chooses)> chooser) {
+    choose = std::move(chooser);
+    contactName->SetText(contact.name);
+    contactNumber->SetText(contact.number);
+    toggle->Object().name = "Contact " + contact.number;
+    Show(CheckSend(contact.number) ? InviteFriendState::Sent
+         : isChosen                ? InviteFriendState::Checked
+                                   : InviteFriendState::Unchecked);
 
     auto& rect = Engine::RectTransform::Of(Object());
     RectTransformExtensions::SetLeft(rect, 0);
@@ -23,9 +19,8 @@ void InviteFriendsContact::Init(const std::string& name, const std::string& numb
 
 void InviteFriendsContact::ChangeState() {
     const bool selects = inviteFriendState == InviteFriendState::Unchecked;
-    if (selects && controller->IsMaxSelectedContacts()) return;
-    Show(selects ? InviteFriendState::Checked : InviteFriendState::Unchecked);
-    controller->ChangeSelectedContactCount(selects, contactName->GetText(), contactNumber->GetText());
+    const auto chooser = choose;  // Choosing refills the list, and so this row.
+    if (chooser && chooser(selects)) Show(selects ? InviteFriendState::Checked : InviteFriendState::Unchecked);
 }
 
 bool InviteFriendsContact::CheckSend(const std::string& number) {

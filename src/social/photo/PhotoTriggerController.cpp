@@ -72,8 +72,7 @@ void PhotoTriggerController::OpenSettings() {
         if (opens) Device::permissions->OpenAppSettings();
         pickPhotoCallback.CallOnce(false);
     };
-    needs.guiManager.ShowPopup(PopupTypes::GalleryAccess);
-    auto* popup = dynamic_cast<GalleryAccessPopup*>(needs.guiManager.ActivePopup());
+    auto* popup = needs.guiManager.ShowPopup<GalleryAccessPopup>(PopupTypes::GalleryAccess);
     popup ? popup->RegisterCallback({this, answered}) : answered(false);
 }
 

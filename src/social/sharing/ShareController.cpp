@@ -51,8 +51,7 @@ void ShareController::StartSharing(ShareInGameTarget target, Engine::Callback<> 
                           callback();
                       }};
 
-    guiManager.ShowScreen(ScreenTypes::ShareScreen, false);
-    auto* screen = dynamic_cast<ShareScreen*>(guiManager.ActiveScreen());
+    auto* screen = guiManager.ShowScreen<ShareScreen>(ScreenTypes::ShareScreen, false);
     if (!screen || !screenShot) return shareEndAction.CallOnce();
     screen->SetupShareInfo({.action = {this, &ShareController::Decide},
                             .target = target,

@@ -19,12 +19,14 @@ TEST(Settings, TakeEachOverlayInTurnAndReturnToTheShippedValueWhenOneIsRemoved) 
     ASSERT_TRUE(Load(
         {folder.Write("a", R"({"deepLink": "a", "device": {"opener": "a", "simState": 1}})"),
          folder.Write("b", R"({"deepLink": "b", "device": {"opener": null}, "modules": {"isEnableAds": false}})")}));
-    EXPECT_EQ(DeploymentSettings::Text("deepLink"), "b");
-    EXPECT_EQ(DeploymentSettings::Text("device.opener"), "xdg-open");
-    EXPECT_FALSE(DeploymentSettings::IsOverlaid("device.opener"));
-    EXPECT_EQ(DeploymentSettings::Integer("device.simState"), 1);
-    EXPECT_FALSE(DeploymentSettings::Flag("modules.isEnableAds"));
-    EXPECT_TRUE(DeploymentSettings::Flag("modules.isEnableAnalytics"));
+    const auto& settings = DeploymentSettings::Current();
+    EXPECT_EQ(settings.deepLink, "b");
+    EXPECT_EQ(settings.device.opener, "xdg-open");
+    EXPECT_FALSE(DeploymentSettings::IsOverlaid(settings.device.opener));
+    EXPECT_TRUE(DeploymentSettings::IsOverlaid(settings.deepLink));
+    EXPECT_EQ(settings.device.simState, 1);
+    EXPECT_FALSE(settings.modules.isEnableAds);
+    EXPECT_TRUE(settings.modules.isEnableAnalytics);
 }
 
 TEST(Settings, ThatAreBadAreRefusedInOneLineThatNamesTheFileAndTheKey) {
@@ -39,6 +41,9 @@ TEST(Settings, ThatAreBadAreRefusedInOneLineThatNamesTheFileAndTheKey) {
         {R"({"storage": {"url": "ftp://example.org"}})", "storage.url"},
         {R"({"analytics": {"url": "file:///etc/passwd"}})", "analytics.url"},
         {R"({"protection": {"salt": "short"}})", "protection.salt"},
+        {R"({"links": {"dravello": "https://example.org"}})", "\"links.dravello\" is not a setting"},
+        {R"({"playscreen": null})", "\"playscreen\" is not a setting"},
+        {R"({"ads": {"adMob": {"appID": "x"}}})", "\"ads.adMob.appID\" is not a setting"},
     };
     for (const auto& [text, naming] : cases) {
         EXPECT_THAT(Load({folder.Write("bad.json", text)}).Error(),

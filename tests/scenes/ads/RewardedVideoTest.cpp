@@ -98,7 +98,7 @@ TEST_F(RewardedVideos, GiveEachOutcomeOneResultAndUnlockForGoodOnlyOnSuccess) {
             for (const char* button : row.presses) Press(button);
             EXPECT_THAT(results, ElementsAre(row.result));
         }
-        EXPECT_EQ(AnalyticsTable::StringParam("ad_result")->Value, NameOf(row.result));
+        EXPECT_EQ(AnalyticsTable::StringParam(Params::AdResult)->Value, NameOf(row.result));
 
         StartOn(row.source);
         EXPECT_EQ(IsUnlocked(toy), row.result == Success);

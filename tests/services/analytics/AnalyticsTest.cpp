@@ -105,6 +105,11 @@ TEST_F(AnalyticsEvents, AreDroppedWhenTheStoredConsentCannotBeRead) {
     Platform::Device::preferences = earlier;
 }
 
+template <class Key>
+concept NamesText = requires(Key key) {
+    AnalyticsTable::StringParam(key);
+};
+
 TEST_F(AnalyticsEvents, AreEachDefinedOnceAndDocumentedWithTheirParameters) {
     std::ifstream document(VELMORA_SOURCE_DIR "/docs/analytics.md");
     std::vector<std::string> rows;
@@ -121,7 +126,11 @@ TEST_F(AnalyticsEvents, AreEachDefinedOnceAndDocumentedWithTheirParameters) {
         EXPECT_TRUE(std::ranges::any_of(rows, tellsOfIt)) << event->EventName() << " is not documented";
     }
 
-    EXPECT_TRUE(AnalyticsTable::StringParam("count_unviewed_free"));
+    EXPECT_TRUE(AnalyticsTable::Check()) << AnalyticsTable::Check().Error();
+    static_assert(!NamesText<decltype(Params::CountUnviewedFree)>, "it is a number");
+    static_assert(NamesText<decltype(Params::MaterialName)>);
+    // Only a key made by hand can miss: it logs, and gives a stray that reaches no service.
+    EXPECT_TRUE(AnalyticsTable::StringParam(TextKey{"count_unviewed_free"}));
     EXPECT_THAT(errors, ElementsAre(HasSubstr("count_unviewed_free"))) << "it is a number";
 }
 

@@ -32,8 +32,8 @@ protected:
             control->switchVibroButton = button;
             control->switchVibroButtonImage = Theme::GlyphOf(button);
             control->onVibroSprite = Theme::IconSprite(Theme::Icon::Check);
-            control->vibrationSwitchButtonClickEvent = AnalyticsTable::Event("vibration_switch");
-            control->vibrationStateEventParam = AnalyticsTable::StringParam("vibration_state");
+            control->vibrationSwitchButtonClickEvent = AnalyticsTable::Event(Events::VibrationSwitch);
+            control->vibrationStateEventParam = AnalyticsTable::StringParam(Params::VibrationState);
         });
         Root().Context().Get<TapticEngine>().PlayVibration(VibrationType::Pop);
     }
