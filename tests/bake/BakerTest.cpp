@@ -107,10 +107,18 @@ TEST_F(BakerTest, RecipesThatDisagreeWithEachOtherStopTheBake) {
     EXPECT_THAT(Failure(), HasSubstr("triggers/mint.json: preload[1]: expected a resource"));
     fs::create_directory(folder / "data/sounds");
     EXPECT_THAT(Failure(), HasSubstr("triggers/mint.json: bank: expected a bundle"));
+    folder.Write("data/sounds/squelch.json", R"({"voices": [{"voice": "whisper", "speaker": "xx-nobody",
+        "words": ["hush"], "phrases": ["sleep now"], "patter": ["hush hush"]}]})");
+    EXPECT_THAT(Failure(), testing::AllOf(HasSubstr("sounds/squelch.json: voices[0].speaker: expected a voice that "
+                                                    "the speech synthesizer can speak in"),
+                                          HasSubstr("in the voice xx-nobody")));
 }
 
 TEST_F(BakerTest, TwoColdBakesGiveTheSameBytes) {
     WriteSlime();
+    // Speech comes from a synthesizer that keeps state of its own, and the jobs share it.
+    folder.Write("data/sounds/squelch.json", R"({"voices": [{"voice": "whisper", "speaker": "en-us+f4",
+        "words": ["hush", "calm"], "phrases": ["sleep now", "all is well"], "patter": ["hush hush"]}]})");
     Bake("first", 1);
     Bake("second", 3);
     const auto names = Bake::ListFiles(folder / "first");

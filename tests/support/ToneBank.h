@@ -9,7 +9,9 @@ struct Tone {
     float hertz = 200;
     bool loop = false;
     bool dragGated = false;
+    float seconds = 0;  ///< 0 for a second's loop or a fifth of a second's one-shot.
 };
 
-/// The bytes of a bank whose events are "event:/<bank>/<tone's name>". Loops last a second and one-shots a fifth.
+/// The bytes of a bank whose events are "event:/<bank>/<tone's name>". Loops last a second and one-shots a fifth,
+/// unless a tone says otherwise.
 std::string ToneBank(const std::string& bank, const std::vector<Tone>& tones);

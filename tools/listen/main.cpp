@@ -153,7 +153,7 @@ double WorstSeam(const fs::path& assets, const std::string& bank) {
         if (!asset) continue;
         auto parsed = Engine::Audio::Bank::Parse(asset->bytes);
         if (!parsed) continue;
-        (*parsed)->Decode();
+        (*parsed)->DecodeAll();
         double worst = 0;
         for (const auto& event : (*parsed)->events) {
             if (!event.loop) continue;

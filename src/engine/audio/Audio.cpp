@@ -79,7 +79,7 @@ Bank* FindBank(std::string_view name) {
 }
 
 void Use(Bank& bank) {
-    if (std::erase(running->decodedBanks, &bank) == 0) running->decoder.Run([&bank] { bank.Decode(); });
+    if (std::erase(running->decodedBanks, &bank) == 0) bank.Decode(running->decoder);
     running->decodedBanks.push_back(&bank);
 }
 
@@ -147,9 +147,13 @@ void EventInstance::Start() const {
     if (!slot->voice) return;
 
     EventDescription& event = *slot->event;
-    if (event.bank) Use(*event.bank);
+    const Clip* clip = PickVariant(event);
+    if (event.bank) {
+        Use(*event.bank);
+        event.bank->Decode(running->decoder, *clip);
+    }
     // Loops begin anywhere, or many fingers would play one sound in unison.
-    const Voice::Source source{.clip = PickVariant(event),
+    const Voice::Source source{.clip = clip,
                                .loop = event.loop,
                                .pitch = std::exp2(Random::Range(-event.pitchJitter, event.pitchJitter) / 12),
                                .startFraction = event.loop ? Random::Range(0.0f, 1.0f) : 0};

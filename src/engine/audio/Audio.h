@@ -42,7 +42,8 @@ private:
     uint32_t generation = 0;
 };
 
-/// The bank's events exist from this call on, for the rest of the run; their samples are decoded in the background.
+/// The bank's events exist from this call on, for the rest of the run; their samples are decoded in the background,
+/// a long one only once it first starts.
 /// Loading a bank a second time changes nothing.
 Result<> LoadBank(std::string_view bytes);
 bool HasBankLoaded(std::string_view name);

@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Heap.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
@@ -20,6 +21,7 @@ namespace {
 constexpr std::string_view MAGIC = "VBNK";
 constexpr size_t HEADER_SIZE = 8;
 constexpr size_t MAX_CLIP_SAMPLES = SAMPLE_RATE * 120;
+constexpr size_t LONGEST_EAGER_SAMPLES = SAMPLE_RATE * 12;
 
 size_t ReadLength(std::string_view bytes) {
     size_t length = 0;
@@ -34,6 +36,16 @@ size_t ReadFromMemory(void* target, size_t size, size_t count, void* source) {
     return copied / size;
 }
 
+/// The samples in an Ogg Vorbis file, as its last page gives them, or 0 when that cannot be read.
+size_t LengthOf(std::string_view bytes) {
+    constexpr size_t GRANULE_AT = 6;
+    const size_t page = bytes.rfind("OggS");
+    if (page == std::string_view::npos || bytes.size() - page < GRANULE_AT + 8) return 0;
+    uint64_t granule = 0;
+    for (int i = 7; i >= 0; --i) granule = granule << 8 | uint8_t(bytes[page + GRANULE_AT + size_t(i)]);
+    return granule > MAX_CLIP_SAMPLES ? 0 : size_t(granule);
+}
+
 Result<std::vector<int16_t>> DecodeVorbis(std::string_view bytes) {
     OggVorbis_File file;
     if (ov_open_callbacks(&bytes, &file, nullptr, 0, {.read_func = ReadFromMemory}) != 0) {
@@ -44,6 +56,7 @@ Result<std::vector<int16_t>> DecodeVorbis(std::string_view bytes) {
     if (format.channels != 1 || format.rate != SAMPLE_RATE) return Failure{"it is not mono at 48 kHz"};
 
     std::vector<int16_t> samples;
+    samples.reserve(LengthOf(bytes));
     std::array<int16_t, 4096> chunk;
     while (const long size = ov_read(&file, reinterpret_cast<char*>(chunk.data()), sizeof chunk,
                                      std::endian::native == std::endian::big, sizeof(int16_t), 1, nullptr)) {
@@ -88,6 +101,8 @@ Result<std::unique_ptr<Bank>> Bank::Parse(std::string_view bytes) {
                 if (clip.offset > bank->payload.size() || clip.size > bank->payload.size() - clip.offset) {
                     return Failure{"The sound bank is cut short"};
                 }
+                clip.waits =
+                    LengthOf(std::string_view(bank->payload).substr(clip.offset, clip.size)) > LONGEST_EAGER_SAMPLES;
                 event.variants.push_back(&clip);
             }
         }
@@ -110,26 +125,59 @@ void SwellIn(std::vector<int16_t>& samples) {
 
 }  // namespace
 
-void Bank::Decode() {
-    for (Clip& clip : clips) {
-        if (auto samples = DecodeVorbis(std::string_view(payload).substr(clip.offset, clip.size))) {
-            const auto margin = ptrdiff_t(std::min(clip.margin, samples->size() / 2));
-            clip.samples.assign(samples->begin() + margin, samples->end() - margin);
-            if (margin == 0) SwellIn(clip.samples);
+void Bank::Fill(Clip& clip) {
+    if (auto samples = DecodeVorbis(std::string_view(payload).substr(clip.offset, clip.size))) {
+        const auto margin = ptrdiff_t(std::min(clip.margin, samples->size() / 2));
+        if (margin == 0) {
+            clip.samples = std::move(*samples);
+            SwellIn(clip.samples);
         } else {
-            Log::Error("A clip of sound bank {} stays silent: {}", name, samples.Error());
+            clip.samples.assign(samples->begin() + margin, samples->end() - margin);
         }
-        clip.decoded = true;
-        clip.decoded.notify_all();
+    } else {
+        Log::Error("A clip of sound bank {} stays silent: {}", name, samples.Error());
+    }
+    clip.decoded = true;
+    clip.decoded.notify_all();
+}
+
+void Bank::Decode(Worker& decoder) {
+    std::vector<Clip*> eager;
+    for (Clip& clip : clips) {
+        if (clip.waits || std::exchange(clip.asked, true)) continue;
+        eager.push_back(&clip);
+    }
+    ++decoding;
+    decoder.Run([this, eager = std::move(eager)] {
+        for (Clip* clip : eager) Fill(*clip);
+        --decoding;
+    });
+}
+
+void Bank::Decode(Worker& decoder, const Clip& wanted) {
+    const auto clip = std::ranges::find_if(clips, [&](const Clip& clip) { return &clip == &wanted; });
+    if (clip == clips.end() || std::exchange(clip->asked, true)) return;
+    ++decoding;
+    decoder.Run([this, &clip = *clip] {
+        Fill(clip);
+        --decoding;
+    });
+}
+
+void Bank::DecodeAll() {
+    for (Clip& clip : clips) {
+        if (!std::exchange(clip.asked, true)) Fill(clip);
     }
 }
 
 bool Bank::DropSamples() {
-    if (!clips.empty() && !clips.back().decoded) return false;
+    if (decoding > 0) return false;
     for (Clip& clip : clips) {
         clip.decoded = false;
+        clip.asked = false;
         std::vector<int16_t>().swap(clip.samples);
     }
+    Heap::NoteChurn();
     return true;
 }
 

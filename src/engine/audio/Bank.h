@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Result.h"
+#include "engine/core/Worker.h"
 
 namespace Engine::Audio {
 
@@ -17,6 +18,9 @@ struct Clip {
     size_t offset = 0;  ///< Of its Ogg Vorbis file within the bank's payload.
     size_t size = 0;
     size_t margin = 0;  ///< Samples to drop at each end: a loop is encoded with its overlap, as the codec blurs edges.
+    /// A long clip is decoded at its first start rather than with its bank: it takes the most room, and seldom plays.
+    bool waits = false;
+    bool asked = false;  ///< Main thread: a decode that fills it has been queued.
     std::vector<int16_t> samples;
     std::atomic<bool> decoded = false;
 };
@@ -40,17 +44,25 @@ class Bank {
 public:
     static Result<std::unique_ptr<Bank>> Parse(std::string_view bytes);
 
-    /// Fills the clips; slow, so meant for a worker. A damaged clip is reported and stays empty.
-    void Decode();
-    /// Frees the samples, which no voice may be playing. False, and nothing done, while `Decode` has not finished.
+    /// Main thread. Fills, on `decoder`, the clips that do not wait. A damaged clip is reported and stays empty.
+    void Decode(Worker& decoder);
+    /// Main thread. Fills one clip of this bank, on `decoder`, unless that is done or under way.
+    void Decode(Worker& decoder, const Clip& clip);
+    /// Fills every clip, long or not, before it returns: for tools that read the samples themselves.
+    void DecodeAll();
+    /// Main thread. Frees the samples, which no voice may be playing. False, and nothing done, while a decode is under
+    /// way.
     bool DropSamples();
 
     std::string name;
     std::vector<EventDescription> events;
 
 private:
+    void Fill(Clip& clip);
+
     std::deque<Clip> clips;
     std::string payload;
+    std::atomic<int> decoding = 0;  ///< Decodes queued and not yet finished.
 };
 
 }  // namespace Engine::Audio

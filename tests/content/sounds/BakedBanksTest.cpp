@@ -63,7 +63,7 @@ protected:
         const auto bundle = Bundle::Open(path);
         if (!bundle) throw std::runtime_error(bundle.Error());
         auto bank = std::move(*Audio::Bank::Parse((*bundle)->Load<TextAsset>(name)->bytes));
-        bank->Decode();
+        bank->DecodeAll();
         return bank;
     }
 };

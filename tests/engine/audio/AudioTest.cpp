@@ -62,6 +62,21 @@ TEST_F(AudioTest, ABankKeepsSoundingWhileNewerOnesCrowdItOutAndSoundsAgainAfterw
     EXPECT_GT(SettledLevel(), 0.2f);
 }
 
+TEST_F(AudioTest, ALongLoopIsDecodedAtItsFirstStartAndAgainAfterItsBankWasCrowdedOut) {
+    ASSERT_TRUE(LoadBank(ToneBank("long", {{"tap", 300}, {"loop", 300, true, false, 20}})));
+    const auto loop = EventInstance::Create("event:/long/loop");
+    for (int round = 0; round < 2; ++round) {
+        loop.Start();
+        EXPECT_GT(SettledLevel(), 0.2f) << round;
+        loop.Stop(StopMode::Immediate);
+        EXPECT_EQ(SettledLevel(), 0);
+        for (const char* name : {"a", "b", "c", "d", "e"}) {
+            ASSERT_TRUE(LoadBank(ToneBank(name + std::to_string(round), {{"tap"}})));
+            Advance(0.1f);
+        }
+    }
+}
+
 TEST_F(AudioTest, ParametersGatePanAndSwell) {
     const auto loop = Play("gated");
     EXPECT_EQ(SettledLevel(), 0);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 
 #include "bake/sound/Voice.h"
 
@@ -66,11 +67,18 @@ void Limit(Signal& sound) {
 
     std::vector<float> gain(length);
     float held = 1;
+    // The least gain wanted over the coming attack: the places ahead whose wants rise from the front to the back.
+    std::deque<std::pair<int, float>> rising;
     for (int pass = sound.loops ? 0 : 1; pass < 2; ++pass) {
-        for (int i = 0; i < length; ++i) {
-            float ahead = 1;
-            for (int k = i; k < i + ATTACK; ++k) ahead = std::min(ahead, wanted(k));
-            gain[i] = held = std::min(ahead, held + (1 - held) * RELEASE);
+        rising.clear();
+        for (int i = 0, next = 0; i < length; ++i) {
+            for (; next < i + ATTACK; ++next) {
+                const float want = wanted(next);
+                while (!rising.empty() && rising.back().second >= want) rising.pop_back();
+                rising.emplace_back(next, want);
+            }
+            while (rising.front().first < i) rising.pop_front();
+            gain[i] = held = std::min(rising.front().second, held + (1 - held) * RELEASE);
         }
     }
     // The mean of the gains over the attack is at most the gain wanted at any peak within it.
