@@ -3,7 +3,7 @@
 #include "app/startup/DeploymentSettings.h"
 #include "installers/SceneInstallers.h"
 #include "scenes/ads/PromoTemplates.h"
-#include "scenes/play/LibraryTemplate.h"
+#include "scenes/library/LibraryTemplate.h"
 #include "scenes/play/PlayScreenTemplates.h"
 #include "scenes/settings/SettingsTemplates.h"
 #include "scenes/slots/GateContext.h"

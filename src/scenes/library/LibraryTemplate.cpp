@@ -1,4 +1,4 @@
-#include "scenes/play/LibraryTemplate.h"
+#include "scenes/library/LibraryTemplate.h"
 
 #include "scenes/slots/SlotTemplates.h"
 #include "scenes/windows/WindowKit.h"
