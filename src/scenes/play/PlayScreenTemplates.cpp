@@ -1,7 +1,7 @@
 #include "scenes/play/PlayScreenTemplates.h"
 
 #include "scenes/ads/PromoTemplates.h"
-#include "scenes/play/HintTemplates.h"
+#include "scenes/hints/HintTemplates.h"
 #include "scenes/slots/SlotTemplates.h"
 #include "scenes/toys/HostTemplates.h"
 #include "scenes/windows/WindowKit.h"

@@ -1,4 +1,4 @@
-#include "scenes/play/HintTemplates.h"
+#include "scenes/hints/HintTemplates.h"
 
 #include "screens/hints/CreateSlimeImageHintController.h"
 #include "screens/hints/OnBoardingController.h"
