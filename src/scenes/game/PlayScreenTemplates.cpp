@@ -1,4 +1,4 @@
-#include "scenes/play/PlayScreenTemplates.h"
+#include "scenes/game/PlayScreenTemplates.h"
 
 #include "scenes/ads/PromoTemplates.h"
 #include "scenes/hints/HintTemplates.h"
