@@ -5,11 +5,11 @@
 #include "scenes/ads/PromoTemplates.h"
 #include "scenes/game/PlayScreenTemplates.h"
 #include "scenes/library/LibraryTemplate.h"
+#include "scenes/popups/PopupTemplates.h"
 #include "scenes/settings/SettingsTemplates.h"
 #include "scenes/slots/GateContext.h"
 #include "scenes/social/ShareTemplates.h"
 #include "scenes/toys/HostTemplates.h"
-#include "scenes/windows/PopupTemplates.h"
 #include "scenes/windows/WindowKit.h"
 #include "screens/game/GUIScreenFlowMain.h"
 
