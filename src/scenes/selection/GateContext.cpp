@@ -1,4 +1,4 @@
-#include "scenes/slots/GateContext.h"
+#include "scenes/selection/GateContext.h"
 
 #include "content/catalogue/TriggerNames.h"
 #include "installers/SelectTriggerControllerInstaller.h"
