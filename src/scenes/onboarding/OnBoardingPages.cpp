@@ -35,8 +35,6 @@ constexpr float GRID_MIDDLE = 788;  ///< From the top.
 constexpr float HINT_RIM = 8;
 constexpr float HINT_SIZE = 124;
 
-constexpr Shadow ORNAMENT_SHADOW{18, 36, Rgb(0x2B185E, 0.35f)};
-
 /// `x` is a share of the width, and `y` is measured from the top.
 struct Ornament {
     const char* sprite;
