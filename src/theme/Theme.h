@@ -30,10 +30,21 @@ inline constexpr Color REMOVE = Rgb(0xB82A56);
 inline constexpr Color REMOVE_TINT = Rgb(0xFDE6EC);
 inline constexpr Color FAVORITE = Rgb(0xFFA3C4);
 
+/// The deep violets of glass over a toy and of the shadows that fall on the page.
+inline constexpr uint32_t GLASS_HUE = 0x241650;
+inline constexpr uint32_t SHADOW_HUE = 0x2B185E;
+
 /// Over a toy. Text never sits on a toy without glass behind it.
-inline constexpr Color GLASS_TINT = Rgb(0x241650, 0.76f);
+inline constexpr Color GLASS_TINT = Rgb(GLASS_HUE, 0.76f);
 inline constexpr Color SCRIM = Rgb(0x261663, 0.75f);
 inline constexpr Color STRIP_FADE = Rgb(0x261663, 0.65f);
+/// Under the rings of the hand that shows where to stroke.
+inline constexpr Color RIPPLE_FILL = Rgb(GLASS_HUE, 0.3f);
+/// The workshop's drop ring, and the flash that greets an ingredient dropped in it.
+inline constexpr Color DROP_RING_FILL = Rgb(GLASS_HUE, 0.45f);
+inline constexpr Color DROP_RING_FLASH = Rgb(0x7DF2C4);
+/// The unfilled part of a download's progress ring.
+inline constexpr Color PROGRESS_TRACK = Rgb(0xFFFFFF, 0.25f);
 
 inline constexpr float MARGIN = 48;
 inline constexpr float TILE_GAP = 32;
@@ -61,11 +72,13 @@ inline constexpr float CHIP_RADIUS = 32;
 
 inline constexpr Engine::Shadow CARD_SHADOW{8, 32, Rgb(0x3A2478, 0.10f)};
 inline constexpr Engine::Shadow TILE_SHADOW{14, 32, Rgb(0x3A2478, 0.16f)};
-inline constexpr Engine::Shadow BAR_SHADOW{20, 56, Rgb(0x2B185E, 0.22f)};
+inline constexpr Engine::Shadow BAR_SHADOW{20, 56, Rgb(SHADOW_HUE, 0.22f)};
 inline constexpr Engine::Shadow PRIMARY_SHADOW{16, 36, Rgb(0x5B3CCB, 0.32f)};
 inline constexpr Engine::Shadow GLASS_SHADOW{8, 24, Rgb(0x160F28, 0.20f)};
-inline constexpr Engine::Shadow SHEET_SHADOW{-12, 56, Rgb(0x2B185E, 0.18f)};
-inline constexpr Engine::Shadow KNOB_SHADOW{4, 10, Rgb(0x2B185E, 0.20f)};
+inline constexpr Engine::Shadow SHEET_SHADOW{-12, 56, Rgb(SHADOW_HUE, 0.18f)};
+inline constexpr Engine::Shadow KNOB_SHADOW{4, 10, Rgb(SHADOW_HUE, 0.20f)};
+/// Under the onboarding pearls, which float over the slime.
+inline constexpr Engine::Shadow ORNAMENT_SHADOW{18, 36, Rgb(SHADOW_HUE, 0.35f)};
 
 struct Surface {
     Color top = WHITE;

@@ -144,6 +144,15 @@ TEST_F(HomeJourney, TheWhisperAlertComesBackUntilItIsAccepted) {
     EXPECT_EQ(Open(StartAtHome(), "whisper"), "Soft Whisper");
 }
 
+TEST_F(HomeJourney, TheAnalyticsCaptionKeepsToOneLineOnANarrowScreen) {
+    Drive& app = StartAtHome({"--size", "440x1024"});
+    app.DoAll({"tap SettingsTab", "until shown AnalyticsSwitch"});
+    ASSERT_EQ(app.Text("Label"), "Share analytics");
+    ASSERT_EQ(app.Text("Caption"), "Help us improve Velmora");
+    // Set smaller than its title, one line of it is also lower.
+    EXPECT_LT(app.Place("Caption").size.y, app.Place("Label").size.y);
+}
+
 TEST_F(HomeJourney, WithdrawnConsentBringsTheNoticeAtTheNextStart) {
     StartAtHome().DoAll({"tap SettingsTab", "tap AnalyticsSwitch", "wait 1"});
     phone.Start().DoAll({"until shown DeclineButton", "tap DeclineButton", "until scene MainScene", "tap SettingsTab",

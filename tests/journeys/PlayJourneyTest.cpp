@@ -1,6 +1,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <tuple>
+
 #include "support/Phone.h"
 #include "support/TestHost.h"
 
@@ -64,6 +68,30 @@ TEST_F(PlayJourney, TheLibraryScrollsByCategoryAndTheStripFollowsItsPick) {
     app.DoAll({"tap Strip/honey", "tap LibraryButton", "tap CloseButton", "until gone TriggersLibraryScreen"});
     EXPECT_EQ(app.Text("TriggerName"), "Wild Honey");
     EXPECT_EQ(app.Errors(), 0);
+}
+
+TEST_F(PlayJourney, TheLibrarysColumnsUseTheWholeWidth) {
+    // On a phone the chosen column rests in the middle, between cut-off neighbours; where three fit whole, the chosen
+    // one leads them, and the three are centred as a group.
+    for (const auto& [size, width, whole] :
+         {std::tuple{"440x1024", 440.0f, 1}, {"540x960", 540.0f, 1}, {"1536x2048", 1536.0f, 3}}) {
+        Drive& app = phone.Start({"--size", size});
+        app.DoAll({"play honey", "tap LibraryButton", "until shown Columns/honey/SelectionMark", "wait 1"});
+        std::vector<Engine::Rect> onScreen;
+        const json tree = app.Do("tree");
+        for (const json& object : tree["objects"]) {
+            if (object["name"] != "Column") continue;
+            const std::array<float, 4> rect = object["rect"];
+            if (rect[0] >= 0 && rect[0] + rect[2] <= width)
+                onScreen.push_back({{rect[0], rect[1]}, {rect[2], rect[3]}});
+        }
+        std::ranges::sort(onScreen, {}, [](const Engine::Rect& rect) { return rect.min.x; });
+        ASSERT_EQ(onScreen.size(), size_t(whole)) << size;
+        const Engine::Rect honey = app.Place("honey");
+        EXPECT_GE(honey.min.x, onScreen.front().min.x) << size;
+        EXPECT_LE(honey.Max().x, onScreen.front().Max().x) << size;
+        EXPECT_NEAR(onScreen.front().min.x, width - onScreen.back().Max().x, 2) << size;
+    }
 }
 
 TEST_F(PlayJourney, TheToyPickedLastIsShownThoughAnEarlierOneIsStillLoading) {

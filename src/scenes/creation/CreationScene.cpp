@@ -30,13 +30,11 @@ constexpr float DOT_SIZE = 8;
 constexpr float DOT_ORBIT = 162;
 constexpr float RING_GLYPH_SIZE = 104;
 constexpr float DONE_SIZE = 280;
-constexpr Color RING_FILL = Rgb(0x241650, 0.45f);
-constexpr Color RING_FLASH = Rgb(0x7DF2C4);
 constexpr float NEXT_WIDTH = 288;
 constexpr float HAND_SIZE = 220;
 
 RingAnimationController& DropRing(SceneObject& parent) {
-    auto disc = Shape(parent, "DropRing", RING_FILL).Size(RING_SIZE).Round().Shift(0, RING_RISE);
+    auto disc = Shape(parent, "DropRing", DROP_RING_FILL).Size(RING_SIZE).Round().Shift(0, RING_RISE);
     Ring(disc, "Halo", HALO_SIZE, RING_WIDTH / 2, WithAlpha(WHITE, 0.35f));
     auto dots = Box(disc, "Dots");
     for (int i = 0; i < RING_DOTS; ++i) {
@@ -56,7 +54,7 @@ RingAnimationController& DropRing(SceneObject& parent) {
     controller.ring = Ring(disc, "Ring", RING_SIZE, RING_WIDTH);
     controller.doneMark = done.Add<CanvasGroup>();
     controller.doneMark->SetAlpha(0);
-    controller.animColor = RING_FLASH;
+    controller.animColor = DROP_RING_FLASH;
     controller.animTime = 0.4f;
     controller.doneAppearTime = 0.5f;
     return controller;

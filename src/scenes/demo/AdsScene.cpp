@@ -8,7 +8,7 @@
 #include "play/touch/TouchManager.h"
 #include "scenes/ads/AdTemplates.h"
 #include "scenes/demo/DemoPage.h"
-#include "scenes/slots/GateContext.h"
+#include "scenes/selection/GateContext.h"
 #include "scenes/toys/ToyContext.h"
 #include "scenes/windows/WindowKit.h"
 #include "screens/ads/AdvertismentWarningPopup.h"

@@ -35,8 +35,6 @@ constexpr float GRID_MIDDLE = 788;  ///< From the top.
 constexpr float HINT_RIM = 8;
 constexpr float HINT_SIZE = 124;
 
-constexpr Shadow ORNAMENT_SHADOW{18, 36, Rgb(0x2B185E, 0.35f)};
-
 /// `x` is a share of the width, and `y` is measured from the top.
 struct Ornament {
     const char* sprite;
@@ -55,12 +53,17 @@ constexpr Ornament SEED_PEARLS[] = {
     {"pearl_lilac", 0.66f, 100, 40}, {"pearl_white", 0.88f, 1230, 44},
 };
 constexpr Ornament STARS[] = {
-    {"star_lit", 0.40f, 92, 52},    {"star_lit", 0.60f, 96, 62},     {"star_lit", 0.94f, 150, 58},
-    {"star_lit", 0.09f, 208, 62},   {"star_lit", 0.30f, 184, 58},    {"star_lit", 0.62f, 380, 64},
-    {"star_lit", 0.06f, 404, 52},   {"star_lit", 0.74f, 500, 56},    {"star_white", 0.25f, 568, 54},
-    {"star_white", 0.82f, 648, 66}, {"star_lit", 0.17f, 784, 50},    {"star_white", 0.30f, 900, 60},
-    {"star_lit", 0.70f, 912, 64},   {"star_white", 0.52f, 1012, 44}, {"star_white", 0.94f, 1048, 52},
-    {"star_lit", 0.15f, 1268, 46},  {"star_white", 0.31f, 1320, 56}, {"star_lit", 0.43f, 1292, 50},
+    {"star_lit", 0.40f, 92, 52},     {"star_lit", 0.60f, 96, 62},     {"star_lit", 0.94f, 150, 58},
+    {"star_lit", 0.09f, 208, 62},    {"star_lit", 0.30f, 184, 58},    {"star_lit", 0.62f, 380, 64},
+    {"star_lit", 0.06f, 404, 52},    {"star_lit", 0.74f, 500, 56},    {"star_white", 0.25f, 568, 54},
+    {"star_white", 0.82f, 648, 66},  {"star_lit", 0.17f, 784, 50},    {"star_white", 0.30f, 900, 60},
+    {"star_lit", 0.70f, 912, 64},    {"star_white", 0.52f, 1012, 44}, {"star_white", 0.94f, 1048, 52},
+    {"star_lit", 0.15f, 1268, 46},   {"star_white", 0.31f, 1320, 56}, {"star_lit", 0.43f, 1292, 50},
+    {"star_lit", 0.80f, 60, 48},     {"star_lit", 0.22f, 470, 44},    {"star_lit", 0.94f, 420, 50},
+    {"star_lit", 0.30f, 700, 40},    {"star_lit", 0.92f, 760, 56},    {"star_lit", 0.56f, 880, 46},
+    {"star_lit", 0.08f, 1120, 52},   {"star_lit", 0.76f, 1090, 60},   {"star_lit", 0.86f, 1330, 44},
+    {"star_lit", 0.62f, 1340, 40},   {"star_white", 0.50f, 440, 40},  {"star_white", 0.06f, 640, 44},
+    {"star_white", 0.44f, 1150, 48}, {"star_white", 0.97f, 1240, 40},
 };
 constexpr Ornament DROPS[] = {
     {"drop_pink", 0.50f, 660, 300},  {"drop_lilac", 0.22f, 340, 200}, {"drop_yellow", 0.78f, 300, 170},

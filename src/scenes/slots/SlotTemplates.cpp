@@ -45,7 +45,6 @@ constexpr DownloadLook LARGE_DOWNLOAD{68, 18, 168, 10, 38};
 constexpr DownloadLook SMALL_DOWNLOAD{56, -4, 132, 7, 32};
 constexpr float MARK_GLYPH_SHARE = 0.66f;
 constexpr float RING_SHARE = 0.85f;
-constexpr Color RING_TRACK = Rgb(0xFFFFFF, 0.25f);
 constexpr Surface FLAT_GLASS{GLASS_TINT, GLASS_TINT, ROUND, {}, GLASS.rim};
 
 const std::vector<SpriteWithId>& MaterialSprites() {
@@ -96,7 +95,7 @@ void FinishSlot(TriggerUISlot& slot, const DownloadLook& look) {
 
     auto disc = Panel(icon, "Download", FLAT_GLASS).Size(look.disc);
     checker.fadeMask = disc.Hidden();
-    Ring(disc, "Track", look.disc * RING_SHARE, look.ringWidth, RING_TRACK);
+    Ring(disc, "Track", look.disc * RING_SHARE, look.ringWidth, PROGRESS_TRACK);
     checker.loadProgressBar = Ring(disc, "Progress", look.disc * RING_SHARE, look.ringWidth);
     checker.progressText = Label(disc, "Percent", {look.textSize, WHITE}).Fill().Centered();
 

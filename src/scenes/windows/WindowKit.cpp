@@ -33,7 +33,7 @@ void SetUpSwitchRow(SliderSwitch& control, Icon icon, std::string titleTerm, std
     IconChip(row, "Chip", icon);
     auto words = Column(row, "Words").Grow().Spacing(CAPTION_GAP).AlignChildren(0, 0.5f);
     Label(words, "Label", LABEL, std::move(titleTerm)).ShrinkTo(CAPTION.size);
-    if (!captionTerm.empty()) Label(words, "Caption", CAPTION, std::move(captionTerm)).Wrap();
+    if (!captionTerm.empty()) Label(words, "Caption", CAPTION, std::move(captionTerm)).ShrinkTo(TAB_LABEL.size);
 
     auto track = SwitchTrack(row, "Switch");
     control.slider = track;

@@ -1,4 +1,4 @@
-#include "scenes/play/LibraryTemplate.h"
+#include "scenes/library/LibraryTemplate.h"
 
 #include "scenes/slots/SlotTemplates.h"
 #include "scenes/windows/WindowKit.h"
@@ -28,11 +28,27 @@ constexpr float CATEGORIES_PADDING = 8;
 constexpr Vec2 COLUMN_SIZE{464, 7 * LIBRARY_ROW_HEIGHT + 2 * GUTTER};
 /// The width at which a column is `COLUMN_SIZE` wide.
 constexpr float COLUMNS_DESIGN_WIDTH = 1152;
+/// As many as a wide sheet shows whole, side by side.
+constexpr int WHOLE_COLUMNS = 3;
+constexpr float WHOLE_COLUMNS_WIDTH = WHOLE_COLUMNS * COLUMN_SIZE.x + (WHOLE_COLUMNS - 1) * GUTTER;
 
-/// Wider screens widen the columns in step, so that the sheet shows as much of its neighbours as it does at the
-/// design width, rather than a band of nothing.
+bool HoldsWholeColumns() {
+    return ScreenWidth() >= WHOLE_COLUMNS_WIDTH + 2 * MARGIN;
+}
+
+/// Up to the width that holds whole columns, the columns widen in step, so that the sheet shows as much of its
+/// neighbours as it does at the design width, rather than a band of nothing.
 Vec2 ColumnSize() {
+    if (HoldsWholeColumns()) return COLUMN_SIZE;
     return {COLUMN_SIZE.x * std::max(1.0f, ScreenWidth() / COLUMNS_DESIGN_WIDTH), COLUMN_SIZE.y};
+}
+
+/// The x, from the sheet's left edge, where the chosen column comes to rest: the middle of the screen, between two
+/// cut-off neighbours; or, where whole columns fit, the first of them, centred as a group, so that the first
+/// column leaves no band of nothing before it and those after it show whole.
+float RestingX() {
+    if (!HoldsWholeColumns()) return ScreenWidth() / 2;
+    return (ScreenWidth() - WHOLE_COLUMNS_WIDTH) / 2 + COLUMN_SIZE.x / 2;
 }
 
 CategoryBarButton& CategoryButtonTemplate(SceneObject& parent) {
@@ -81,7 +97,8 @@ TriggerLibraryCategoriesBar& AddCategoriesBar(SceneObject& sheet) {
 TriggersLibraryScrollController& AddColumns(SceneObject& sheet) {
     auto& scroll = Box(sheet, "Columns").Add<RecyclingScrollRect>();
     SetUpScrollView(scroll, HORIZONTAL);
-    Node(scroll).Height(COLUMN_SIZE.y).Top(COLUMNS_TOP);
+    // The view reaches off the left edge as far as it needs for its centre, where columns rest, to be `RestingX`.
+    Node(scroll).Height(COLUMN_SIZE.y).Top(COLUMNS_TOP).FillWidth(2 * RestingX() - ScreenWidth(), 0);
     ContentOf(scroll).Add<RecyclingScrollLayoutGroup>().SetSpacing(GUTTER);
     scroll.SetItemSize(ColumnSize());
 

@@ -3,7 +3,7 @@
 #include "content/catalogue/TriggerNames.h"
 #include "installers/SceneInstallers.h"
 #include "installers/SelectTriggerControllerInstaller.h"
-#include "scenes/slots/GateContext.h"
+#include "scenes/selection/GateContext.h"
 #include "scenes/toys/ToyContext.h"
 #include "scenes/windows/WindowKit.h"
 #include "screens/game/GUIScreenFlowMain.h"

@@ -1,4 +1,4 @@
-#include "scenes/play/HintTemplates.h"
+#include "scenes/hints/HintTemplates.h"
 
 #include "screens/hints/CreateSlimeImageHintController.h"
 #include "screens/hints/OnBoardingController.h"
@@ -14,7 +14,6 @@ namespace {
 constexpr float HAND_SIZE = 240;
 constexpr float RIPPLE_SIZE = 150;
 constexpr float RIPPLE_WIDTH = 8;
-constexpr Color RIPPLE_FILL = Rgb(0x241650, 0.3f);
 constexpr Vec2 STROKE_FROM{-140, 40};
 constexpr Vec2 STROKE_TO{140, 160};
 constexpr float STROKE_SECONDS = 1.4f;

@@ -1,4 +1,4 @@
-#include "scenes/windows/PopupTemplates.h"
+#include "scenes/popups/PopupTemplates.h"
 #include "scenes/windows/WindowKit.h"
 #include "screens/rating/StarsController.h"
 #include "support/AppTest.h"

@@ -1,8 +1,8 @@
-#include "scenes/play/PlayScreenTemplates.h"
+#include "scenes/game/PlayScreenTemplates.h"
 
 #include "scenes/ads/PromoTemplates.h"
-#include "scenes/play/HintTemplates.h"
-#include "scenes/slots/SlotTemplates.h"
+#include "scenes/hints/HintTemplates.h"
+#include "scenes/strip/StripTemplate.h"
 #include "scenes/toys/HostTemplates.h"
 #include "scenes/windows/WindowKit.h"
 #include "screens/game/ChangePhotoButtonController.h"
@@ -11,22 +11,17 @@
 #include "screens/game/ShareButton.h"
 #include "screens/game/TriggersInGameScreen.h"
 #include "screens/hints/CreateSlimeButtonScalerController.h"
-#include "screens/strip/TriggerScrollController.h"
-#include "screens/strip/TriggerScrollSlot.h"
 #include "services/analytics/AnalyticsTable.h"
 #include "social/photo/PhotoSlimeInGameScreenElementsController.h"
 
 using namespace Engine;
 using namespace Theme;
-using namespace RecyclingScroll;
 
 namespace Velmora {
 namespace {
 
 constexpr float CAPSULE_PADDING = 8;
 constexpr float CAPSULE_SPACING = 12;
-constexpr float STRIP_HEIGHT = 260;
-constexpr float FOOT_MARGIN = 22;
 /// Under the action row: all that is left below it when there is no strip.
 constexpr float ACTIONS_GAP = 26;
 constexpr float FADE_HEIGHT = 408;
@@ -37,28 +32,6 @@ constexpr float PULSE_SECONDS = 0.6f;
 constexpr float TOP_EXIT = 260;
 constexpr float BOTTOM_EXIT = -680;
 constexpr float SIDE_EXIT = -760;
-
-TriggerScrollSlot& StripCellTemplate(SceneObject& parent) {
-    auto& cell = Box(parent, "Cell").Size(ScrollSettings().slotSize).Add<TriggerScrollSlot>();
-    cell.slotTemplate = StripSlotTemplate;
-    return cell;
-}
-
-/// Gives the panel: a column that stands on the foot of the screen.
-Node<LinearLayoutGroup> AddStripPanel(PlayScreenBase& screen) {
-    auto panel = Column(screen.Object(), "BottomPanel").FillWidth().Bottom().Padding(0, 0, 0, FOOT_MARGIN);
-    auto& scroll = Box(panel, "Strip").Hidden().Add<RecyclingScrollRect>();
-    SetUpScrollView(scroll, HORIZONTAL);
-    Node(scroll).Height(STRIP_HEIGHT);
-    ContentOf(scroll).Add<RecyclingScrollLayoutGroup>();
-
-    auto& strip = panel.Add<TriggerScrollController>();
-    strip.scrollRect = scroll;
-    strip.cellTemplate = StripCellTemplate;
-    strip.lastTriggerId = AnalyticsTable::StringParam(Params::StripTriggerId);
-    screen.triggerScrollController = strip;
-    return panel;
-}
 
 /// Darkens the toy toward an edge of the screen, behind the controls there.
 Node<Image> AddFade(SceneObject& parent, std::string name, Color top, Color bottom) {
@@ -174,7 +147,8 @@ BaseGUIScreen& TriggersInGameScreenTemplate(SceneObject& parent) {
     screen->fingerHintTemplate = FingerHintTemplate;
 
     auto panel = AddStripPanel(*screen);
-    AddFade(*panel.Object().Find("Strip"), "StripFade", WithAlpha(STRIP_FADE, 0), STRIP_FADE).Bottom(-FOOT_MARGIN);
+    AddFade(*panel.Object().Find("Strip"), "StripFade", WithAlpha(STRIP_FADE, 0), STRIP_FADE)
+        .Bottom(-STRIP_FOOT_MARGIN);
     AddActionRow(*screen, panel);
 
     auto bar = AddTopBar(*screen);

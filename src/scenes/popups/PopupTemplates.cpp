@@ -1,4 +1,4 @@
-#include "scenes/windows/PopupTemplates.h"
+#include "scenes/popups/PopupTemplates.h"
 
 #include "engine/assets/Resources.h"
 #include "scenes/windows/WindowKit.h"
