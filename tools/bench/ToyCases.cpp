@@ -8,10 +8,10 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Scenes.h"
+#include "fixtures/PlainSlime.h"
 #include "play/host/TriggerLoader.h"
 #include "play/slime/MeshCreator.h"
 #include "play/slime/SpringField.h"
-#include "support/PlainSlime.h"
 #include "theme/Kit.h"
 
 using namespace Engine;
