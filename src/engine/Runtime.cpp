@@ -13,6 +13,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/di/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/input/detail/InputEvents.h"
@@ -23,7 +24,6 @@
 #include "engine/render/SceneFade.h"
 #include "engine/render/detail/Gl.h"
 #include "engine/render/detail/Window.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/detail/ComponentLoop.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -60,7 +60,7 @@ void ApplySleepTimeout() {
 
 Result<std::unique_ptr<Runtime>> Runtime::Create(const Options& options) {
     Heap::KeepFreedPages();
-    auto window = Window::Open(options);
+    auto window = Window::Open(options.display, options.size);
     if (!window) return Failure{window.Error()};
     auto runtime = std::make_unique<Runtime>(std::move(*window));
     Random::Seed(options.seed ? *options.seed : std::random_device()());

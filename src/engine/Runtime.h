@@ -8,6 +8,7 @@
 #include "engine/Stillness.h"
 #include "engine/core/Math.h"
 #include "engine/core/Result.h"
+#include "engine/render/DisplayKind.h"
 
 union SDL_Event;
 
@@ -19,11 +20,7 @@ class Window;
 /// After making it, open the app's context and load a scene. Destroying it takes everything down in order.
 class Runtime {
 public:
-    enum class Display {
-        Window,
-        Offscreen,  ///< Draws as a window would, for the driver.
-        None        ///< No GL at all, for tests of behaviour.
-    };
+    using Display = DisplayKind;
 
     struct Options {
         Display display = Display::Window;

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/di/Container.h"
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
 #include "fixtures/TempFolder.h"
 #include "scenes/App.h"
 

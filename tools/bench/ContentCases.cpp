@@ -5,7 +5,7 @@
 #include "content/download/ContentLoader.h"
 #include "content/settings/TriggerSettings.h"
 #include "engine/core/Worker.h"
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
 #include "fixtures/TempFolder.h"
 #include "fixtures/TestHost.h"
 

@@ -11,7 +11,7 @@
 #include "bench/Bench.h"
 #include "content/catalogue/TriggerNames.h"
 #include "drive/Hand.h"
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
 #include "engine/ui/ScrollRect.h"
 #include "fixtures/TempFolder.h"
 #include "screens/strip/TriggerScrollController.h"

@@ -1,6 +1,6 @@
 #include "platform/sheets/SystemSheet.h"
 
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
 #include "theme/Kit.h"
 
 using namespace Engine;
