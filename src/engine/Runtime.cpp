@@ -77,6 +77,11 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const Options& options) {
 Runtime::Runtime(std::unique_ptr<Window> openedWindow) : window(std::move(openedWindow)) {
     Application::Reset();
     Time::Reset();
+    // Destroyed in the reverse order: routines first, since their frames may hold tweens, and input last.
+    for (auto make : {Input::MakeRunState, EventSystem::MakeRunState, Gui::MakeRunState, SceneFade::MakeRunState,
+                      Tween::MakeRunState, Routines::MakeRunState}) {
+        parts.push_back(make());
+    }
     Screen::AdoptWindowAspect();
     if (window->IsReal()) Audio::OpenDevice();
 }
@@ -87,12 +92,7 @@ Runtime::~Runtime() {
     Scenes::CloseAll();
     Bundle::StopLoading();
     MainThread::Drain();
-    Routines::Reset();
-    Tween::Reset();
-    SceneFade::Reset();
-    Gui::Reset();
-    EventSystem::Reset();
-    Input::Reset();
+    while (!parts.empty()) parts.pop_back();
     Resources::Close();
     Audio::Shutdown();
 }

@@ -4,10 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Stillness.h"
 #include "engine/core/Math.h"
 #include "engine/core/Result.h"
+#include "engine/core/RunState.h"
 #include "engine/render/DisplayKind.h"
 
 union SDL_Event;
@@ -62,6 +64,8 @@ private:
     void Simulate();
 
     std::unique_ptr<Window> window;
+    /// What the engine's parts keep for this run.
+    std::vector<std::unique_ptr<RunPart>> parts;
     const std::chrono::steady_clock::time_point readyAt = std::chrono::steady_clock::now();
     float unsimulatedSeconds = 0;
     bool started = false;
