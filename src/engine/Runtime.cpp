@@ -13,6 +13,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/di/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/input/detail/InputEvents.h"
@@ -23,7 +24,6 @@
 #include "engine/render/SceneFade.h"
 #include "engine/render/detail/Gl.h"
 #include "engine/render/detail/Window.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/detail/ComponentLoop.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -60,7 +60,7 @@ void ApplySleepTimeout() {
 
 Result<std::unique_ptr<Runtime>> Runtime::Create(const Options& options) {
     Heap::KeepFreedPages();
-    auto window = Window::Open(options);
+    auto window = Window::Open(options.display, options.size);
     if (!window) return Failure{window.Error()};
     auto runtime = std::make_unique<Runtime>(std::move(*window));
     Random::Seed(options.seed ? *options.seed : std::random_device()());
@@ -77,6 +77,11 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const Options& options) {
 Runtime::Runtime(std::unique_ptr<Window> openedWindow) : window(std::move(openedWindow)) {
     Application::Reset();
     Time::Reset();
+    // Destroyed in the reverse order: routines first, since their frames may hold tweens, and input last.
+    for (auto make : {Input::MakeRunState, EventSystem::MakeRunState, Gui::MakeRunState, SceneFade::MakeRunState,
+                      Tween::MakeRunState, Routines::MakeRunState}) {
+        parts.push_back(make());
+    }
     Screen::AdoptWindowAspect();
     if (window->IsReal()) Audio::OpenDevice();
 }
@@ -87,12 +92,7 @@ Runtime::~Runtime() {
     Scenes::CloseAll();
     Bundle::StopLoading();
     MainThread::Drain();
-    Routines::Reset();
-    Tween::Reset();
-    SceneFade::Reset();
-    Gui::Reset();
-    EventSystem::Reset();
-    Input::Reset();
+    while (!parts.empty()) parts.pop_back();
     Resources::Close();
     Audio::Shutdown();
 }

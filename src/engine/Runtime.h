@@ -4,10 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Stillness.h"
 #include "engine/core/Math.h"
 #include "engine/core/Result.h"
+#include "engine/core/RunState.h"
+#include "engine/render/DisplayKind.h"
 
 union SDL_Event;
 
@@ -19,11 +22,7 @@ class Window;
 /// After making it, open the app's context and load a scene. Destroying it takes everything down in order.
 class Runtime {
 public:
-    enum class Display {
-        Window,
-        Offscreen,  ///< Draws as a window would, for the driver.
-        None        ///< No GL at all, for tests of behaviour.
-    };
+    using Display = DisplayKind;
 
     struct Options {
         Display display = Display::Window;
@@ -66,6 +65,8 @@ private:
     void Simulate();
 
     std::unique_ptr<Window> window;
+    /// What the engine's parts keep for this run.
+    std::vector<std::unique_ptr<RunPart>> parts;
     const std::chrono::steady_clock::time_point readyAt = std::chrono::steady_clock::now();
     float unsimulatedSeconds = 0;
     bool started = false;

@@ -1,12 +1,12 @@
 #include "engine/Stillness.h"
 
 #include "engine/core/Hash.h"
+#include "engine/di/Scenes.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneFade.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine::Stillness {

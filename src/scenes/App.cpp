@@ -9,7 +9,7 @@
 #include "app/startup/DeploymentSettings.h"
 #include "app/state/GameConstants.h"
 #include "engine/assets/Resources.h"
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
 #include "platform/device/Device.h"
 #include "platform/device/Notifications.h"
 #include "platform/storage/Files.h"

@@ -1,7 +1,7 @@
 #include "scenes/SceneList.h"
 
 #include "app/state/GameConstants.h"
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
 #include "scenes/creation/CreationScene.h"
 #include "scenes/demo/AdsScene.h"
 #include "scenes/demo/BundleScenes.h"

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bake/core/Files.h"
-#include "support/TempFolder.h"
+#include "fixtures/TempFolder.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "fixtures/TestHost.h"
 #include "support/Phone.h"
-#include "support/TestHost.h"
 
 using Engine::Vec2;
 using Engine::Vec3;

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "fixtures/TestHost.h"
 #include "support/Phone.h"
 #include "support/TestBundle.h"
-#include "support/TestHost.h"
 
 using nlohmann::json;
 

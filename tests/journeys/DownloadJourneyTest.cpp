@@ -3,8 +3,8 @@
 
 #include <climits>
 
+#include "fixtures/TestHost.h"
 #include "support/Phone.h"
-#include "support/TestHost.h"
 
 using namespace testing;
 using Fault = TestHost::Fault;

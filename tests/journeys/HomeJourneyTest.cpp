@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "fixtures/TestHost.h"
 #include "support/Phone.h"
-#include "support/TestHost.h"
 
 using nlohmann::json;
 

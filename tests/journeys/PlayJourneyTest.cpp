@@ -5,8 +5,8 @@
 #include <array>
 #include <tuple>
 
+#include "fixtures/TestHost.h"
 #include "support/Phone.h"
-#include "support/TestHost.h"
 
 using Engine::Bitmap;
 using Engine::Vec2;

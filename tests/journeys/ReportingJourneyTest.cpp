@@ -5,9 +5,9 @@
 #include <fstream>
 #include <optional>
 
+#include "fixtures/TestHost.h"
 #include "support/FullDisk.h"
 #include "support/Phone.h"
-#include "support/TestHost.h"
 
 using namespace testing;
 using nlohmann::json;

@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "engine/di/Container.h"
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
+#include "fixtures/TempFolder.h"
 #include "scenes/App.h"
-#include "support/TempFolder.h"
 
 /// The app's own services and content with no display, on an empty scene and a data folder of the test's own.
 class AppTest : public testing::Test, public Engine::Tracked {

@@ -8,7 +8,7 @@
 
 #include <csignal>
 
-#include "support/TempFolder.h"
+#include "fixtures/TempFolder.h"
 
 using nlohmann::json;
 

@@ -8,7 +8,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
 
 /// The real engine with an empty app context and an empty scene, at 540 x 960, stepped by hand.
 class EngineTest : public testing::Test, public Engine::Tracked {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "fixtures/TempFolder.h"
 #include "support/Drive.h"
-#include "support/TempFolder.h"
 
 /// One person's device across runs of the app: its data folder, its settings, and folders of pictures and contacts.
 /// Its opener and its scheduler only record what they are given.

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/TempFolder.h"
 #include "support/Drive.h"
-#include "support/TempFolder.h"
 
 /// While it lives, the runs of the app that start fail reads of the files in one folder, as a failing disk or a file
 /// of another user would: every read of the named files, or only the `at`th read of any file there, counted from 1.

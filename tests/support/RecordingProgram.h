@@ -3,7 +3,7 @@
 #include <sstream>
 #include <vector>
 
-#include "support/TempFolder.h"
+#include "fixtures/TempFolder.h"
 
 /// A program that does nothing but note its arguments, to stand in for the opener or the scheduler.
 class RecordingProgram {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "support/TempFolder.h"
+#include "fixtures/TempFolder.h"
 
 namespace fs = std::filesystem;
 

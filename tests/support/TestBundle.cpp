@@ -2,7 +2,7 @@
 
 #include <zip.h>
 
-#include "support/TempFolder.h"
+#include "fixtures/TempFolder.h"
 
 std::string TestBundle(const std::string& objects, std::map<std::string, std::string> files) {
     files["manifest.json"] = "{\"objects\": " + objects + "}";

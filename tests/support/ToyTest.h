@@ -4,9 +4,9 @@
 
 #include "engine/assets/Bundle.h"
 #include "engine/di/Container.h"
+#include "fixtures/TempFolder.h"
 #include "play/host/TriggerLoader.h"
 #include "scenes/App.h"
-#include "support/TempFolder.h"
 
 /// The whole app, with its baked content, on a scene that holds only the toys and a play surface.
 class ToyTest : public testing::Test, public Engine::Tracked {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/TempFolder.h"
+#include "fixtures/TempFolder.h"
 
 using nlohmann::json;
 

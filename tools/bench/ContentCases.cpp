@@ -5,9 +5,9 @@
 #include "content/download/ContentLoader.h"
 #include "content/settings/TriggerSettings.h"
 #include "engine/core/Worker.h"
-#include "engine/scene/Scenes.h"
-#include "support/TempFolder.h"
-#include "support/TestHost.h"
+#include "engine/di/Scenes.h"
+#include "fixtures/TempFolder.h"
+#include "fixtures/TestHost.h"
 
 using namespace Engine;
 using namespace Tessavo::BundlesSystem;

@@ -4,7 +4,7 @@
 #include "bench/Bench.h"
 #include "content/profile/PlayerProfileController.h"
 #include "creation/SlimeCreationController.h"
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
 
 using namespace Velmora::Scripts;
 

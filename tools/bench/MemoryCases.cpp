@@ -2,8 +2,8 @@
 
 #include "bench/Bench.h"
 #include "content/catalogue/DataCommutator.h"
+#include "engine/di/Scenes.h"
 #include "engine/render/Graphics.h"
-#include "engine/scene/Scenes.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "bench/Bench.h"
 #include "content/catalogue/TriggerNames.h"
 #include "drive/Hand.h"
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
 #include "engine/ui/ScrollRect.h"
+#include "fixtures/TempFolder.h"
 #include "screens/strip/TriggerScrollController.h"
 #include "services/analytics/AnalyticsTable.h"
-#include "support/TempFolder.h"
 
 using namespace Engine;
 using Clock = std::chrono::steady_clock;

@@ -1,7 +1,7 @@
 
 #include "bench/Bench.h"
+#include "engine/di/Scenes.h"
 #include "engine/render/Graphics.h"
-#include "engine/scene/Scenes.h"
 #include "screens/scroll/RecyclingScrollRect.h"
 #include "theme/Kit.h"
 

@@ -4,15 +4,15 @@
 #include "bench/Bench.h"
 #include "content/catalogue/DataCommutator.h"
 #include "engine/assets/Resources.h"
+#include "engine/di/Scenes.h"
 #include "engine/input/SyntheticInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
-#include "engine/scene/Scenes.h"
+#include "fixtures/PlainSlime.h"
 #include "play/host/TriggerLoader.h"
 #include "play/slime/MeshCreator.h"
 #include "play/slime/SpringField.h"
-#include "support/PlainSlime.h"
 #include "theme/Kit.h"
 
 using namespace Engine;

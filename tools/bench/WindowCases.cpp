@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "bench/Bench.h"
-#include "support/TempFolder.h"
+#include "fixtures/TempFolder.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "drive/Driver.h"
 #include "engine/audio/Audio.h"
+#include "engine/di/Scenes.h"
 #include "engine/render/Graphics.h"
-#include "engine/scene/Scenes.h"
 #include "platform/storage/Files.h"
 
 using namespace Engine;

@@ -1,8 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/Hand.h"
+#include "engine/di/Scenes.h"
 #include "engine/input/SyntheticInput.h"
-#include "engine/scene/Scenes.h"
 
 using namespace Engine;
 

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/Driver.h"
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
 #include "play/slime/MeshDeformer.h"
 
 using namespace Engine;

@@ -8,7 +8,7 @@
 
 #include "app/files/AppFilesManager.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
 #include "platform/analytics/PlainFile.h"
 #include "platform/storage/Files.h"
 

@@ -7,7 +7,7 @@
 #include "content/config/BundlesConfig.h"
 #include "engine/assets/Bundle.h"
 #include "engine/core/Event.h"
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
 
 namespace Tessavo::ApplicationUtils {
 class ConfigReader;

@@ -9,6 +9,7 @@
 #include "content/settings/DeformerJson.h"
 #include "engine/assets/AssetReader.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "platform/storage/Files.h"
 
@@ -224,7 +225,9 @@ std::shared_ptr<TriggerSettings> ReadChecked(AssetReader& reader) {
     if (!settings->inGameSettings) return nullptr;
     settings->inGameSettings->effectType =
         inGame.Choice("effectType", EffectsData::EffectsType::None, EffectsData::EffectsType::PromoPopup);
-    for (const std::string& resource : fields.Texts("preload", MAX_PRELOADS)) reader.Preload(resource);
+    for (const std::string& resource : fields.Texts("preload", MAX_PRELOADS)) {
+        reader.Preload<Sprite, Material, Texture, Mesh>(resource);
+    }
     return settings;
 }
 

@@ -5,7 +5,7 @@
 #include "app/state/GameConstants.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
 #include "play/touch/TouchInGameDetector.h"
 #include "screens/popups/NativePopupController.h"
 #include "social/sharing/ShareController.h"

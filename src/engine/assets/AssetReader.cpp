@@ -3,17 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/detail/Archive.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/Sprite.h"
 
 namespace Engine {
 
-void AssetReader::Preload(const std::string& resource) {
-    Bundle* holder = Resources::HolderOf(resource);
-    const bool loaded = holder && (holder->Load<Sprite>(resource) || holder->Load<Material>(resource) ||
-                                   holder->Load<Texture>(resource) || holder->Load<Mesh>(resource));
-    if (!loaded) Log::Warning("{} asks for the resource {}, which cannot be preloaded", name, resource);
+void AssetReader::WarnNotPreloaded(const std::string& resource) const {
+    Log::Warning("{} asks for the resource {}, which cannot be preloaded", name, resource);
 }
 
 std::string AssetReader::File(const std::string& file) {

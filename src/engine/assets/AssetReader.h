@@ -25,8 +25,12 @@ public:
         return object;
     }
 
-    /// Decodes a resource of any of the engine's types now, so that it is at hand later.
-    void Preload(const std::string& resource);
+    /// Decodes a resource now, as the first of `Types` that it is, so that it is at hand later.
+    template <class... Types>
+    void Preload(const std::string& resource) {
+        Bundle* holder = Resources::HolderOf(resource);
+        if (!holder || !(holder->Load<Types>(resource) || ...)) WarnNotPreloaded(resource);
+    }
 
     /// A file of the bundle. A missing or damaged one is empty, and fails the object.
     std::string File(const std::string& file);
@@ -39,6 +43,8 @@ public:
     const std::string& Error() const { return error; }
 
 private:
+    void WarnNotPreloaded(const std::string& resource) const;
+
     Bundle& bundle;
     const std::string& name;
     const Json& fields;

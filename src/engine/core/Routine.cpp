@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -31,7 +32,13 @@ struct RunningRoutine {
 
 namespace {
 
-std::vector<std::shared_ptr<RunningRoutine>> running;
+struct RunningRoutines {
+    std::vector<std::shared_ptr<RunningRoutine>> routines;
+};
+
+std::vector<std::shared_ptr<RunningRoutine>>& Running() {
+    return RunState<RunningRoutines>::Current().routines;
+}
 
 }  // namespace
 
@@ -46,24 +53,25 @@ void RoutineHandle::Stop() {
 
 RoutineHandle Routines::Start(Owner owner, Routine routine) {
     if (!owner.Alive()) return {};
-    const auto started = running.emplace_back(std::make_shared<RunningRoutine>(std::move(owner), std::move(routine)));
+    const auto started = Running().emplace_back(std::make_shared<RunningRoutine>(std::move(owner), std::move(routine)));
     started->Step();
     return RoutineHandle(started);
 }
 
 void Routines::StopAll(const Tracked* owner) {
-    for (const auto& routine : running) routine->stopped |= routine->owner.Is(owner);
+    for (const auto& routine : Running()) routine->stopped |= routine->owner.Is(owner);
 }
 
 void Routines::Resume(Wait::Phase phase) {
+    auto& running = Running();
     for (size_t i = 0, count = running.size(); i < count; ++i) {
         if (running[i]->IsDue(phase)) running[i]->Step();
     }
     std::erase_if(running, [](const auto& routine) { return routine->IsOver(); });
 }
 
-void Routines::Reset() {
-    running.clear();
+std::unique_ptr<RunPart> Routines::MakeRunState() {
+    return RunState<RunningRoutines>::Make();
 }
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Lifetime.h"
+#include "engine/core/RunState.h"
 
 namespace Engine {
 
@@ -80,7 +81,7 @@ void StopAll(const Tracked* owner);
 
 /// For the frame loop.
 void Resume(Wait::Phase phase);
-void Reset();
+std::unique_ptr<RunPart> MakeRunState();
 
 }  // namespace Routines
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/input/Screen.h"
 #include "engine/input/detail/InputEvents.h"
 
@@ -51,7 +52,11 @@ struct State {
 
     Strokes arriving;
     Strokes current;
-} state;
+};
+
+State& Current() {
+    return RunState<State>::Current();
+}
 
 Vec2 ToScreen(Vec2 fromTopLeft) {
     constexpr float STEPS = 64;  // Sheds the rounding of positions that arrive as fractions of the window.
@@ -65,12 +70,14 @@ bool IsTouchpad(SDL_TouchID device) {
 }
 
 int LowestFreeId() {
+    State& state = Current();
     int id = 0;
     while (std::ranges::any_of(state.fingers, [&](const Finger& finger) { return finger.touch.fingerId == id; })) ++id;
     return id;
 }
 
 void HandleFinger(const SDL_TouchFingerEvent& event) {
+    State& state = Current();
     if (event.touchId == SDL_MOUSE_TOUCHID || IsTouchpad(event.touchId)) return;
     const Vec2 position = ToScreen(Vec2(event.x, event.y) * Vec2(Screen::WindowSize()));
     state.pressureSeen |= event.pressure > 0 && event.pressure < 1;  // Screens without it report a constant.
@@ -106,6 +113,7 @@ Key ToKey(SDL_Keycode code) {
 }
 
 void AdvanceFingers() {
+    State& state = Current();
     state.touches.clear();
     for (Finger& finger : state.fingers) {
         Touch& touch = finger.touch;
@@ -121,6 +129,7 @@ void AdvanceFingers() {
 
 /// One change of the button a frame, at the place where it happened.
 void AdvanceMouse() {
+    State& state = Current();
     state.wasHeld = state.held;
     state.mouse = state.latestMouse;
     if (state.buttonChanges.empty()) return;
@@ -132,6 +141,7 @@ void AdvanceMouse() {
 }  // namespace
 
 void Handle(const SDL_Event& event, float pixelsPerPoint) {
+    State& state = Current();
     switch (event.type) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -156,53 +166,64 @@ void Handle(const SDL_Event& event, float pixelsPerPoint) {
 }
 
 void BeginFrame() {
+    State& state = Current();
     AdvanceFingers();
     AdvanceMouse();
     state.current = std::exchange(state.arriving, {});
 }
 
 void CancelPresses() {
+    State& state = Current();
     for (Finger& finger : state.fingers) finger.ending = finger.ending.value_or(TouchPhase::Canceled);
     if (state.held || !state.buttonChanges.empty()) state.buttonChanges.push_back({false, state.latestMouse});
 }
 
-void Reset() {
-    state = {};
+std::unique_ptr<RunPart> MakeRunState() {
+    return RunState<State>::Make();
 }
 
 std::span<const Touch> Touches() {
+    State& state = Current();
     return state.touches;
 }
 
 bool TouchPressureSupported() {
+    State& state = Current();
     return state.pressureSeen;
 }
 
 void SetMultitouchEnabled(bool enabled) {
+    State& state = Current();
     state.multitouch = enabled;
 }
 
 Vec2 MousePosition() {
+    State& state = Current();
     return state.mouse;
 }
 
 bool MouseDown() {
+    State& state = Current();
     return state.held && !state.wasHeld;
 }
 
 bool MouseHeld() {
+    State& state = Current();
     return state.held;
 }
 
 bool MouseUp() {
+    State& state = Current();
     return state.wasHeld && !state.held;
 }
 
 Vec2 MouseWheel() {
+    State& state = Current();
     return state.current.wheel;
 }
 
 std::span<const KeyPress> KeyPresses() {
+    State& state = Current();
     return state.current.keys;
 }
 
@@ -220,6 +241,7 @@ void SetTextInputEnabled(bool enabled) {
 }
 
 const std::string& TypedText() {
+    State& state = Current();
     return state.current.text;
 }
 

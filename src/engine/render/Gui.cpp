@@ -6,6 +6,7 @@
 #include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/core/RunState.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
@@ -42,9 +43,18 @@ struct Context {
     ~Context() { ImGui::DestroyContext(); }
 };
 
-std::optional<Context> context;
+/// A run's controls.
+struct Controls {
+    std::optional<Context> context;
+    bool isPrepared = false;  ///< The controls of this frame are made, and `Draw` is not to make them again.
+};
+
+Controls& Current() {
+    return RunState<Controls>::Current();
+}
 
 void BeginFrame() {
+    auto& context = Current().context;
     if (!context) context.emplace();
     if (std::exchange(context->inFrame, true)) return;
     const auto touches = Input::Touches();
@@ -61,6 +71,7 @@ void BeginFrame() {
 }
 
 void DrawList(const ImDrawList& list) {
+    auto& context = Current().context;
     const std::vector<uint32_t> indices(list.IdxBuffer.begin(), list.IdxBuffer.end());
     context->stream.Upload(std::as_bytes(std::span(list.VtxBuffer.Data, list.VtxBuffer.Size)), indices);
     for (const ImDrawCmd& command : list.CmdBuffer) {
@@ -84,7 +95,7 @@ std::string BeginRow(const char* label) {
 
 Gui::Panel::Panel(const char* title, Rect place) {
     BeginFrame();
-    context->panels.push_back(place);
+    Current().context->panels.push_back(place);
     ImGui::SetNextWindowPos({place.min.x, place.min.y});
     ImGui::SetNextWindowSize({place.size.x, place.size.y});
     ImGui::Begin(title, nullptr, ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
@@ -123,18 +134,21 @@ void Gui::Choice(std::span<const char* const> labels, int& chosen) {
 }
 
 bool Gui::HoldsPointer() {
+    const auto& context = Current().context;
     return context && context->holdsPointer;
 }
 
 bool Gui::Covers(Vec2 pixel) {
     const Vec2 fromTop(pixel.x, Screen::Size().y - pixel.y);
+    const auto& context = Current().context;
     return context &&
            std::ranges::any_of(context->shownPanels, [&](const Rect& panel) { return panel.Contains(fromTop); });
 }
 
 bool Gui::Prepare() {
-    isPrepared = true;
+    Current().isPrepared = true;
     Drawing.Raise();
+    auto& context = Current().context;
     const bool shows = context && context->inFrame;
     if (context && !shows) {  // No frame draws them, so none is on show.
         context->holdsPointer = false;
@@ -145,7 +159,8 @@ bool Gui::Prepare() {
 }
 
 void Gui::Draw() {
-    if (!std::exchange(isPrepared, false)) Drawing.Raise();
+    if (!std::exchange(Current().isPrepared, false)) Drawing.Raise();
+    auto& context = Current().context;
     if (!context) return;
     context->holdsPointer = context->inFrame && ImGui::IsAnyItemActive();
     context->shownPanels = std::exchange(context->panels, {});
@@ -157,9 +172,8 @@ void Gui::Draw() {
     for (const ImDrawList* list : std::span(data.CmdLists, data.CmdListsCount)) DrawList(*list);
 }
 
-void Gui::Reset() {
-    isPrepared = false;
-    context.reset();
+std::unique_ptr<RunPart> Gui::MakeRunState() {
+    return RunState<Controls>::Make();
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/RunState.h"
 
 namespace Engine {
 
@@ -38,10 +39,7 @@ public:
     static bool Prepare();
     /// Draws the controls, which it has made first unless `Prepare` did.
     static void Draw();
-    static void Reset();
-
-private:
-    static inline bool isPrepared = false;
+    static std::unique_ptr<RunPart> MakeRunState();
 };
 
 }  // namespace Engine

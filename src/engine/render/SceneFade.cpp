@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/RunState.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/detail/Gl.h"
@@ -17,21 +18,28 @@ struct Fade {
     float elapsed = 0;
 };
 
-std::optional<Fade> fade;
-std::vector<Owner> holders;
+/// What a run shows of its last scene change.
+struct Fading {
+    std::optional<Fade> fade;
+    std::vector<Owner> holders;
+};
+
+Fading& Current() {
+    return RunState<Fading>::Current();
+}
 
 }  // namespace
 
 void Hold(Owner owner) {
-    holders.push_back(std::move(owner));
+    Current().holders.push_back(std::move(owner));
 }
 
 void Release(const Tracked* owner) {
-    std::erase_if(holders, [owner](const Owner& holder) { return holder.Is(owner); });
+    std::erase_if(Current().holders, [owner](const Owner& holder) { return holder.Is(owner); });
 }
 
 bool IsShowing() {
-    return fade.has_value();
+    return Current().fade.has_value();
 }
 
 void KeepPicture() {
@@ -43,24 +51,27 @@ void KeepPicture() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glBlitFramebuffer(low.x, low.y, high.x, high.y, 0, 0, copy->Width(), copy->Height(), GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
-    fade.emplace().picture.SetMainTexture(copy);
+    Current().fade.emplace().picture.SetMainTexture(copy);
 }
 
 void Advance(float seconds) {
     constexpr float LONGEST_STEP = 1.0f / 30;  // The long frame that built the scene must not use up the fade.
-    std::erase_if(holders, [](const Owner& holder) { return !holder.Alive(); });
-    if (fade && holders.empty() && (fade->elapsed += std::min(seconds, LONGEST_STEP)) >= FADE_SECONDS) fade.reset();
+    Fading& run = Current();
+    std::erase_if(run.holders, [](const Owner& holder) { return !holder.Alive(); });
+    if (run.fade && run.holders.empty() && (run.fade->elapsed += std::min(seconds, LONGEST_STEP)) >= FADE_SECONDS) {
+        run.fade.reset();
+    }
 }
 
 void Draw() {
+    const auto& fade = Current().fade;
     if (!fade) return;
     const Graphics::Quad screen{.color = WithAlpha(WHITE, 1 - Evaluate(Ease::InOutSine, fade->elapsed / FADE_SECONDS))};
     Graphics::DrawQuads(fade->picture, {&screen, 1});
 }
 
-void Reset() {
-    fade.reset();
-    holders.clear();
+std::unique_ptr<RunPart> MakeRunState() {
+    return RunState<Fading>::Make();
 }
 
 }  // namespace Engine::SceneFade

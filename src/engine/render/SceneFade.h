@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Lifetime.h"
+#include "engine/core/RunState.h"
 
 /// Across a scene change the last picture of the old scene stays up, and then dissolves into the new one.
 namespace Engine::SceneFade {
@@ -15,6 +16,6 @@ bool IsShowing();
 void KeepPicture();
 void Advance(float seconds);
 void Draw();
-void Reset();
+std::unique_ptr<RunPart> MakeRunState();
 
 }  // namespace Engine::SceneFade

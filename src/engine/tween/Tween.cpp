@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Callback.h"
+#include "engine/core/RunState.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -68,7 +69,13 @@ struct Tween::State {
 
 namespace {
 
-std::vector<std::shared_ptr<Tween::State>> active;
+struct ActiveTweens {
+    std::vector<std::shared_ptr<Tween::State>> tweens;
+};
+
+std::vector<std::shared_ptr<Tween::State>>& Active() {
+    return RunState<ActiveTweens>::Current().tweens;
+}
 
 void Nest(Tween::State& sequence, const std::shared_ptr<Tween::State>& child, float start) {
     child->inSequence = true;
@@ -81,7 +88,7 @@ void Nest(Tween::State& sequence, const std::shared_ptr<Tween::State>& child, fl
 Tween Tween::Run(Owner target, float seconds, std::function<void()> begin, std::function<void(float)> apply) {
     Tween tween;
     tween.state =
-        active.emplace_back(std::make_shared<State>(std::move(target), seconds, std::move(begin), std::move(apply)));
+        Active().emplace_back(std::make_shared<State>(std::move(target), seconds, std::move(begin), std::move(apply)));
     return tween;
 }
 
@@ -177,6 +184,7 @@ void Tween::Restart() {
 }
 
 void Tween::UpdateAll(float seconds) {
+    auto& active = Active();
     for (size_t i = 0, count = active.size(); i < count; ++i) {
         State& tween = *active[i];
         if (!tween.inSequence) tween.Seek(tween.elapsed += seconds);
@@ -184,8 +192,8 @@ void Tween::UpdateAll(float seconds) {
     std::erase_if(active, [](const auto& tween) { return tween->inSequence || !tween->IsLive(); });
 }
 
-void Tween::Reset() {
-    active.clear();
+std::unique_ptr<RunPart> Tween::MakeRunState() {
+    return RunState<ActiveTweens>::Make();
 }
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/core/Math.h"
+#include "engine/core/RunState.h"
 #include "engine/tween/Ease.h"
 
 namespace Engine {
@@ -90,7 +91,7 @@ public:
 
     /// For the frame loop.
     static void UpdateAll(float seconds);
-    static void Reset();
+    static std::unique_ptr<RunPart> MakeRunState();
 
     struct State;
 

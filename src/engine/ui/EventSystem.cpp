@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/core/RunState.h"
 #include "engine/input/Input.h"
 #include "engine/render/Gui.h"
 #include "engine/ui/Canvas.h"
@@ -25,8 +26,15 @@ struct Pointer {
     Ref<SceneObject> dragged;
 };
 
-std::vector<Pointer> pointers;
-Ref<SceneObject> selected;
+/// A run's fingers and mouse, and the object that they chose.
+struct Pointers {
+    std::vector<Pointer> pointers;
+    Ref<SceneObject> selected;
+};
+
+Pointers& Current() {
+    return RunState<Pointers>::Current();
+}
 
 SceneObject* HitBelow(SceneObject& object, Vec2 point) {
     const Affine toWorld = Affine::Of(object.GetTransform().LocalToWorld());
@@ -84,7 +92,7 @@ void SendEnding(SceneObject* object, void (Handler::*call)(const PointerEvent&),
 
 void Press(int id, Vec2 position) {
     SceneObject* const touched = Raycast(position);
-    Pointer& pointer = pointers.emplace_back(
+    Pointer& pointer = Current().pointers.emplace_back(
         PointerEvent{.pointerId = id, .position = position, .pressPosition = position, .hovered = touched}, touched,
         PressTarget(touched));
 
@@ -106,7 +114,8 @@ void BeginDragIfFarEnough(Pointer& pointer) {
         SendEnding(std::exchange(pointer.pressed, {}).Get(), &IPointerUpHandler::OnPointerUp, event);
     }
     // One finger drags an object at a time.
-    if (std::ranges::any_of(pointers, [&](const Pointer& other) { return other.dragged.Get() == target; })) return;
+    if (std::ranges::any_of(Current().pointers, [&](const Pointer& other) { return other.dragged.Get() == target; }))
+        return;
     event.dragging = true;
     pointer.dragged = target;
     Send(target, &IDragHandler::OnBeginDrag, event);
@@ -138,12 +147,13 @@ void Process(int id, Vec2 position, TouchPhase phase) {
         if (!Gui::HoldsPointer() && !Gui::Covers(position)) Press(id, position);
         return;
     }
-    const auto pointer = std::ranges::find(pointers, id, [](const Pointer& each) { return each.event.pointerId; });
-    if (pointer == pointers.end()) return;
+    const auto pointer =
+        std::ranges::find(Current().pointers, id, [](const Pointer& each) { return each.event.pointerId; });
+    if (pointer == Current().pointers.end()) return;
     Move(*pointer, position);
     if (phase != TouchPhase::Ended && phase != TouchPhase::Canceled) return;
     Release(*pointer, phase == TouchPhase::Canceled);
-    pointers.erase(pointer);
+    Current().pointers.erase(pointer);
 }
 
 void ProcessWheel() {
@@ -168,12 +178,12 @@ SceneObject* PressTargetAt(Vec2 pixel) {
 }
 
 SceneObject* Selected() {
-    return selected.Get();
+    return Current().selected.Get();
 }
 
 void SetSelected(SceneObject* object, const PointerEvent& cause) {
-    if (selected.Get() == object) return;
-    Send(std::exchange(selected, object).Get(), &ISelectHandler::OnDeselect);
+    if (Current().selected.Get() == object) return;
+    Send(std::exchange(Current().selected, object).Get(), &ISelectHandler::OnDeselect);
     Send(object, &ISelectHandler::OnSelect, cause);
 }
 
@@ -188,9 +198,8 @@ void Dispatch() {
     ProcessWheel();
 }
 
-void Reset() {
-    pointers.clear();
-    selected = nullptr;
+std::unique_ptr<RunPart> MakeRunState() {
+    return RunState<Pointers>::Make();
 }
 
 }  // namespace Engine::EventSystem

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunState.h"
 #include "engine/ui/PointerEvent.h"
 
 /// Turns fingers and the mouse into the pointer events of the canvases on screen.
@@ -15,6 +16,6 @@ void SetSelected(SceneObject* object, const PointerEvent& cause = {});
 
 /// For the frame loop.
 void Dispatch();
-void Reset();
+std::unique_ptr<RunPart> MakeRunState();
 
 }  // namespace Engine::EventSystem

@@ -1,6 +1,6 @@
 #include "platform/ads/AdPlaceholder.h"
 
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
 #include "platform/sheets/SystemSheet.h"
 #include "theme/Kit.h"
 

@@ -1,6 +1,8 @@
 #include "platform/sheets/SystemSheet.h"
 
-#include "engine/scene/Scenes.h"
+#include <algorithm>
+
+#include "engine/di/Scenes.h"
 #include "theme/Kit.h"
 
 using namespace Engine;
@@ -14,12 +16,17 @@ constexpr float FIRST_CAMERA_DEPTH = Theme::GUI_CAMERA_DEPTH * 10;
 }  // namespace
 
 SystemSheet& SystemSheet::Present(std::string name, const Builder& build) {
-    static float cameraDepth = FIRST_CAMERA_DEPTH;
+    // Above every sheet on show, from what is on show alone, so that nothing is left over from an earlier run.
+    float cameraDepth = FIRST_CAMERA_DEPTH;
+    for (const SystemSheet* shown : Scenes::AppRoot().GetAllInChildren<SystemSheet>()) {
+        cameraDepth = std::max(cameraDepth, shown->cameraDepth);
+    }
 
     const BuildScope scope;
     SceneObject& root = Scenes::AppRoot().CreateChild("SystemSheet");
     auto& sheet = root.Add<SystemSheet>();
-    auto screen = Theme::Layer(Theme::GuiCanvas(root, "SystemCanvas", ++cameraDepth), std::move(name));
+    sheet.cameraDepth = cameraDepth + 1;
+    auto screen = Theme::Layer(Theme::GuiCanvas(root, "SystemCanvas", sheet.cameraDepth), std::move(name));
     Theme::Scrim(screen);
     sheet.group = screen;
     build(sheet, screen);

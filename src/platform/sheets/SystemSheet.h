@@ -24,6 +24,7 @@ public:
 private:
     Engine::Ref<Engine::CanvasGroup> group;
     Engine::Tween fade;
+    float cameraDepth = 0;
 };
 
 }  // namespace Platform

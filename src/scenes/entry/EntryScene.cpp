@@ -2,7 +2,7 @@
 
 #include "app/debug/LoggError.h"
 #include "app/files/AppConstants.h"
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
 #include "scenes/app/DeepLinkKeys.h"
 #include "screens/entry/PrivacyViewController.h"
 #include "screens/entry/TransitionScreenController.h"

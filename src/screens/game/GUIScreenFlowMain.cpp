@@ -4,7 +4,7 @@
 #include "app/state/AppStateHandler.h"
 #include "app/state/GameConstants.h"
 #include "content/catalogue/DataCommutator.h"
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
 #include "play/touch/TouchInGameDetector.h"
 #include "screens/game/TriggersInGameScreen.h"
 #include "screens/library/TriggersLibraryScreen.h"

@@ -4,7 +4,7 @@
 #include "app/state/GameConstants.h"
 #include "content/bundles/IconsLoader.h"
 #include "content/catalogue/DataCommutator.h"
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
 #include "screens/game/ShareButton.h"
 #include "screens/popups/NativePopupController.h"
 #include "screens/selection/SelectTriggerController.h"

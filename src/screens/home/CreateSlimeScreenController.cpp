@@ -2,7 +2,7 @@
 
 #include "app/state/GameConstants.h"
 #include "content/catalogue/DataCommutator.h"
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
 
 void CreateSlimeScreenController::Awake() {
     createButton->onClick.Add(this, CreateButtonClick);

@@ -2,7 +2,7 @@
 
 #include "app/preferences/StatisticsManager.h"
 #include "app/state/GameConstants.h"
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
 
 namespace Velmora::GUI {
 

@@ -1,7 +1,7 @@
 #include "social/invite/InviteFriendsController.h"
 
 #include "app/state/GameConstants.h"
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
 #include "platform/device/Device.h"
 #include "social/contacts/AddressBookController.h"
 #include "social/invite/InviteFriendsSteps.h"

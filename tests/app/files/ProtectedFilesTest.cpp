@@ -8,9 +8,9 @@
 #include "app/preferences/AppPlayerPrefs.h"
 #include "app/startup/DataFolder.h"
 #include "engine/core/Log.h"
+#include "fixtures/TempFolder.h"
 #include "platform/device/Device.h"
 #include "platform/storage/KeyValueStore.h"
-#include "support/TempFolder.h"
 
 using namespace Tessavo::ApplicationUtils;
 using Platform::Device;

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/Resources.h"
-#include "support/TempFolder.h"
+#include "fixtures/TempFolder.h"
 
 using namespace testing;
 using Velmora::DeploymentSettings;

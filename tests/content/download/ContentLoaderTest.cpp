@@ -8,12 +8,12 @@
 #include "app/preferences/AppPlayerPrefs.h"
 #include "content/config/ConfigReader.h"
 #include "engine/text/Localization.h"
+#include "fixtures/TestHost.h"
 #include "platform/device/Device.h"
 #include "platform/device/Reachability.h"
 #include "support/AppTest.h"
 #include "support/FullDisk.h"
 #include "support/TestBundle.h"
-#include "support/TestHost.h"
 
 using namespace testing;
 using namespace Tessavo::ApplicationUtils;

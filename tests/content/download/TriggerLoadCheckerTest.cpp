@@ -4,9 +4,9 @@
 
 #include "content/bundles/BundlesManager.h"
 #include "content/bundles/IconsLoader.h"
+#include "fixtures/TestHost.h"
 #include "support/AppTest.h"
 #include "support/TestBundle.h"
-#include "support/TestHost.h"
 #include "theme/Kit.h"
 
 using namespace Engine;

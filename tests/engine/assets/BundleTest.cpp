@@ -2,8 +2,8 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
+#include "fixtures/TempFolder.h"
 #include "support/EngineTest.h"
-#include "support/TempFolder.h"
 #include "support/TestBundle.h"
 
 using namespace Engine;

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-#include "support/TempFolder.h"
-#include "support/TestHost.h"
+#include "fixtures/TempFolder.h"
+#include "fixtures/TestHost.h"
 
 using namespace Engine;
 using namespace testing;

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "fixtures/TempFolder.h"
 #include "platform/analytics/EventPoster.h"
-#include "support/TempFolder.h"
 
 using Platform::Journal;
 

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Texture.h"
+#include "fixtures/TempFolder.h"
 #include "platform/gallery/Gallery.h"
-#include "support/TempFolder.h"
 
 using Engine::Bitmap;
 using namespace std::string_literals;

@@ -7,8 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Template.h"
+#include "fixtures/PlainSlime.h"
 #include "support/EngineTest.h"
-#include "support/PlainSlime.h"
 
 using namespace Engine;
 using namespace Engine::SyntheticInput;

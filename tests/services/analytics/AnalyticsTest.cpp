@@ -2,13 +2,13 @@
 #include <set>
 
 #include "app/preferences/AppPlayerPrefs.h"
+#include "fixtures/TempFolder.h"
 #include "platform/device/Device.h"
 #include "platform/storage/KeyValueStore.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AnalyticsTable.h"
 #include "services/analytics/FacebookModule.h"
 #include "support/EngineTest.h"
-#include "support/TempFolder.h"
 
 using namespace testing;
 using namespace Tessavo::Analytics;

@@ -1,10 +1,10 @@
 #include <fmt/core.h>
 
+#include "fixtures/TestHost.h"
 #include "platform/device/Device.h"
 #include "platform/device/Reachability.h"
 #include "services/remoteconfig/ABTestController.h"
 #include "support/AppTest.h"
-#include "support/TestHost.h"
 
 using Tessavo::RemoteConfig::RemoteConfigKeeper;
 

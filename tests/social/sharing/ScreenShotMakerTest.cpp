@@ -1,9 +1,9 @@
 #include "social/sharing/ScreenShotMaker.h"
 
 #include "app/startup/DataFolder.h"
+#include "fixtures/TempFolder.h"
 #include "scenes/social/ShareTemplates.h"
 #include "support/EngineTest.h"
-#include "support/TempFolder.h"
 
 using namespace Engine;
 using Format = ScreenShotMaker::Format;

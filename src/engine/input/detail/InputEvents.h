@@ -2,6 +2,7 @@
 
 #include <SDL_events.h>
 
+#include "engine/core/RunState.h"
 #include "engine/input/Input.h"
 
 namespace Engine::Input {
@@ -12,6 +13,6 @@ void Handle(const SDL_Event& event, float pixelsPerPoint);
 void BeginFrame();
 /// Ends every press, as when the window is put away under a finger.
 void CancelPresses();
-void Reset();
+std::unique_ptr<RunPart> MakeRunState();
 
 }  // namespace Engine::Input

@@ -42,8 +42,8 @@ bool IsBlindDriver() {
 
 }  // namespace
 
-Result<std::unique_ptr<Window>> Window::Open(const Runtime::Options& options) {
-    auto window = std::make_unique<Window>(options.display);
+Result<std::unique_ptr<Window>> Window::Open(DisplayKind display, std::optional<glm::ivec2> size) {
+    auto window = std::make_unique<Window>(display);
     SDL_SetHint(SDL_HINT_APP_NAME, Application::NAME.data());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -56,9 +56,9 @@ Result<std::unique_ptr<Window>> Window::Open(const Runtime::Options& options) {
     if (IsBlindDriver()) return Failure{"There is no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one"};
     SDL_StopTextInput();
 
-    if (options.display == Runtime::Display::None) {
-        Screen::SetWindow(options.size.value_or(DEFAULT_SIZE), OFFSCREEN_DPI);
-    } else if (const auto created = window->Create(options.size); !created) {
+    if (display == DisplayKind::None) {
+        Screen::SetWindow(size.value_or(DEFAULT_SIZE), OFFSCREEN_DPI);
+    } else if (const auto created = window->Create(size); !created) {
         return Failure{created.Error()};
     }
     return window;

@@ -2,8 +2,13 @@
 
 #include <SDL_video.h>
 
-#include "engine/Runtime.h"
+#include <memory>
+#include <optional>
+
+#include "engine/core/Math.h"
+#include "engine/core/Result.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/DisplayKind.h"
 #include "engine/render/detail/PartCopy.h"
 
 namespace Engine {
@@ -11,12 +16,13 @@ namespace Engine {
 /// SDL's video, with the app's one window and its OpenGL ES 3 context.
 class Window {
 public:
-    static Result<std::unique_ptr<Window>> Open(const Runtime::Options& options);
-    explicit Window(Runtime::Display display) : display(display) {}
+    /// With no size, 540 x 960, or less where the desktop is lower.
+    static Result<std::unique_ptr<Window>> Open(DisplayKind display, std::optional<glm::ivec2> size);
+    explicit Window(DisplayKind display) : display(display) {}
     ~Window();
 
     /// Whether a person is there to see it.
-    bool IsReal() const { return display == Runtime::Display::Window; }
+    bool IsReal() const { return display == DisplayKind::Window; }
     /// More than 1 on a dense screen whose windows are measured in larger units.
     float PixelsPerPoint() const;
     void SetIcon(Bitmap icon) const;
@@ -32,7 +38,7 @@ public:
 private:
     Result<> Create(std::optional<glm::ivec2> size);
 
-    Runtime::Display display;
+    DisplayKind display;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     PartCopy partCopy;

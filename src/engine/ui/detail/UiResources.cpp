@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/di/Scenes.h"
 #include "engine/input/Screen.h"
-#include "engine/scene/Scenes.h"
 
 namespace Engine {
 namespace {

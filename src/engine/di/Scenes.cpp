@@ -1,4 +1,4 @@
-#include "engine/scene/Scenes.h"
+#include "engine/di/Scenes.h"
 
 #include <algorithm>
 #include <map>
