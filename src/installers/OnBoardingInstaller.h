@@ -7,7 +7,7 @@
 
 struct OnBoardingInstaller {
     void InstallBindings(Engine::Container& container) const {
-        container.Bind<Brenquil::VibrationPlugin::DI::TapticEngine>().Eager();
+        container.Bind<Brenquil::VibrationPlugin::DI::TapticEngine, Platform::Device>().Eager();
         container.Bind<FmodBundles, Tessavo::BundlesSystem::BundlesManager>().Eager();
     }
 };

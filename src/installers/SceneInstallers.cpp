@@ -36,23 +36,24 @@ void BindScreenServices(Container& container, GUIManagerBase& guiManager,
 
 void HomeScreenInstaller::InstallBindings(Container& container) const {
     BindTouch(container);
-    container.Bind<TapticEngine>();
+    container.Bind<TapticEngine, Platform::Device>();
     BindScreenServices(container, guiManager, triggerPreviewControllerPrefab);
     container.Bind<Brenquil::Analytics::PrivacyPolicy::PrivacyPolicyModule>();
 }
 
 void MainSceneInstaller::InstallBindings(Container& container) const {
     BindTouch(container);
-    container.Bind<TapticEngine>();
+    container.Bind<TapticEngine, Platform::Device>();
     container.Bind<GameManager, TriggerLoader, DataCommutator>();
     BindScreenServices(container, guiManager, triggerPreviewControllerPrefab);
+    container.Bind<Brenquil::Analytics::PrivacyPolicy::PrivacyPolicyModule>();
 }
 
 void SlimeCreationSceneInstaller::InstallBindings(Container& container) const {
     using Creation = SlimeCreation::SlimeCreationController;
     BindTouch(container);
     container.Bind<Creation, DataCommutator, TriggerLoader, SoundsLibrary, Creation::Settings>();
-    container.Bind<TapticEngine>();
+    container.Bind<TapticEngine, Platform::Device>();
     BindScreenServices(container, guiManager);
 }
 

@@ -3,6 +3,7 @@
 #include "app/network/NetworkController.h"
 #include "content/catalogue/DataCommutator.h"
 #include "content/profile/PlayerProfileController.h"
+#include "platform/device/Device.h"
 #include "play/host/TriggerLoader.h"
 #include "screens/windows/GUIManagerBase.h"
 #include "services/ads/InGameComponentsAvailabilityInfo.h"
@@ -17,7 +18,7 @@ void ShareInstaller::InstallBindings(Engine::Container& container) const {
     container.BindComponent(captureTemplate);
     container
         .Bind<ShareController, SlimeScreenShotMaker, GUIManagerBase, TriggerLoader, DeviceEnvironment, DataCommutator,
-              Tessavo::Network::NetworkController>()
+              Tessavo::Network::NetworkController, Platform::Device>()
         .Eager();
 }
 

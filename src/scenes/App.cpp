@@ -66,7 +66,8 @@ void SurviveFailedWrites() {
 
 }  // namespace
 
-Engine::Result<std::unique_ptr<App>> App::Start(const Options& options, Engine::Runtime::Display display) {
+Engine::Result<std::unique_ptr<App>> App::Start(const Options& options, Engine::Runtime::Display display,
+                                                const DeviceFitting& fit) {
     AppConstants::SetDevelopmentMode(options.dev);
     Engine::Log::SetEnabled(options.dev);
     LoggError::CollectEarlyErrors();
@@ -85,20 +86,25 @@ Engine::Result<std::unique_ptr<App>> App::Start(const Options& options, Engine::
     auto folder = DataFolder::Open(DataFolderPath(options));
     if (!folder) return Failure{folder.Error()};
     app->dataFolder = std::move(*folder);
+    app->device.preferences = app->dataFolder->Preferences();
+    app->device.secureStore = app->dataFolder->SecureStore();
 
     auto runtime = Engine::Runtime::Create({display, options.size, options.seed, AppFilesManager::AssetsPath()});
     if (!runtime) return Failure{runtime.Error()};
     app->runtime = std::move(*runtime);
 
-    Platform::Device::Connect(DescribeDevice(options));
-    Engine::Scenes::OpenApp(InstallAppContext);
+    app->device.Connect(DescribeDevice(options));
+    if (fit) fit(app->device);
+    Engine::Scenes::OpenApp([&device = app->device](Engine::SceneObject& root, Engine::Container& container) {
+        InstallAppContext(root, container, device);
+    });
     Engine::Scenes::Load(scene);
     return app;
 }
 
 App::~App() {
     runtime.reset();  // Losing focus on the way out schedules the reminders, which the device must then finish.
-    Platform::Device::Disconnect();
+    device.Disconnect();
 }
 
 }  // namespace Velmora

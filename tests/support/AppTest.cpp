@@ -15,7 +15,7 @@ void AppTest::Start(const std::string& settings) {
     });
     const Velmora::Options options{
         .dataDir = data.Path(), .settingsFile = scratch.Write("settings.json", settings), .seed = 1, .isolated = true};
-    auto started = Velmora::App::Start(options, Runtime::Display::None);
+    auto started = Velmora::App::Start(options, Runtime::Display::None, fitDevice);
     if (!started) throw std::runtime_error(started.Error());
     app = std::move(*started);
     Scenes::Register("Test", [](SceneObject&, Container&) {});

@@ -15,6 +15,8 @@ protected:
     /// Starts the app, in place of an earlier run. `settings` is an overlay.
     void Start(const std::string& settings = "{}");
     void Quit() { app.reset(); }
+    /// The running app's own.
+    Platform::Device& Device() { return app->GetDevice(); }
     void LoadScene(Engine::Scenes::Builder builder);
 
     template <class T>
@@ -31,6 +33,8 @@ protected:
 
     TempFolder data;
     std::vector<std::string> errors;
+    /// Is given the app's device at each start, before the app's services are made.
+    Velmora::App::DeviceFitting fitDevice;
 
 private:
     TempFolder scratch;

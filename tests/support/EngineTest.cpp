@@ -17,7 +17,7 @@ EngineTest::EngineTest(Runtime::Display display, bool withAssets) {
     Log::Received.Add(this, [this](LogType type, const std::string& line) {
         if (type >= LogType::Error) errors.push_back(line);
     });
-    Scenes::OpenApp([](SceneObject&, Container&) {});
+    Scenes::OpenApp([this](SceneObject&, Container& container) { container.BindInstance(device); });
     LoadScene([](SceneObject&, Container&) {});
 }
 

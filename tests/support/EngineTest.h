@@ -9,8 +9,10 @@
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/di/Scenes.h"
+#include "platform/device/Device.h"
 
-/// The real engine with an empty app context and an empty scene, at 540 x 960, stepped by hand.
+/// The real engine with an app context that holds only the test's own device, and an empty scene, at 540 x 960,
+/// stepped by hand.
 class EngineTest : public testing::Test, public Engine::Tracked {
 protected:
     static constexpr float FRAME = 1.0f / 60;
@@ -28,5 +30,6 @@ protected:
     [[nodiscard]] bool Until(const std::function<bool()>& condition);
 
     std::vector<std::string> errors;  ///< The lines logged as errors so far.
+    Platform::Device device;          ///< Not connected; a test may replace its parts.
     std::unique_ptr<Engine::Runtime> runtime;
 };

@@ -5,9 +5,9 @@
 
 /// Takes the device's opener's place, and keeps what it is given.
 struct RecordingOpener final : Platform::IOpener {
-    static RecordingOpener& Install() {
+    static RecordingOpener& Install(Platform::Device& device) {
         const auto opener = std::make_shared<RecordingOpener>();
-        Platform::Device::opener = opener;
+        device.opener = opener;
         return *opener;
     }
 

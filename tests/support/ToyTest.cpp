@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/di/Scenes.h"
 #include "engine/input/SyntheticInput.h"
+#include "platform/device/Device.h"
 #include "play/touch/TouchManager.h"
 #include "scenes/toys/HostTemplates.h"
 #include "scenes/toys/ToyContext.h"
@@ -22,7 +23,7 @@ namespace {
 
 void BuildToyScene(SceneObject& root, Container& container) {
     container.BindNewComponent<TouchManager>("TouchManager").Eager();
-    container.Bind<Brenquil::VibrationPlugin::DI::TapticEngine>();
+    container.Bind<Brenquil::VibrationPlugin::DI::TapticEngine, Platform::Device>();
     container.Bind<Velmora::Scripts::Triggers::IconsLoader, Tessavo::BundlesSystem::BundlesManager>();
     Velmora::InstallToys(container);
     Velmora::PlaySurface(Theme::GuiCanvas(root));

@@ -9,6 +9,7 @@
 #include "content/settings/TriggerSettings.h"
 #include "engine/input/SyntheticInput.h"
 #include "engine/render/Bitmap.h"
+#include "platform/gallery/Gallery.h"
 
 namespace {
 
@@ -78,8 +79,10 @@ const Bench::Case gallery("gallery", [] {
                   WorstFrameOfList(*driver, GameConstants::PHOTO_SLIME, "PhotoPicker"), FRAME_LIMIT_MS, "ms");
 
     if (!TriggerInGameSettingsPhoto::SetPhotoTexturePath(first)) std::abort();
-    const double decoding = Bench::Ms(TriggerInGameSettingsPhoto::LoadSavedTexture);
-    const double asking = Bench::MedianMs(TriggerInGameSettingsPhoto::IsAvailableSavedTexture);
+    Platform::IGallery& pictures = *driver->GetDevice().gallery;
+    const double decoding = Bench::Ms([&pictures] { TriggerInGameSettingsPhoto::LoadSavedTexture(pictures); });
+    const double asking =
+        Bench::MedianMs([&pictures] { TriggerInGameSettingsPhoto::IsAvailableSavedTexture(pictures); });
     Bench::AtMost("Asking whether the photo is available", asking / decoding, 0.01, "decodings");
 });
 

@@ -47,9 +47,9 @@ const Driver::Command pauseApp("pause", [](Driver& driver, Arguments& arguments,
     driver.Frames();
 });
 
-const Driver::Command network("network", [](Driver&, Arguments& arguments, Json&) {
+const Driver::Command network("network", [](Driver& driver, Arguments& arguments, Json&) {
     using Platform::NetworkReachability;
-    dynamic_cast<Platform::SwitchedReachability&>(*Platform::Device::reachability).state =
+    dynamic_cast<Platform::SwitchedReachability&>(*driver.GetDevice().reachability).state =
         arguments.OnOrOff() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 });
 

@@ -52,6 +52,8 @@ public:
     static double ResidentMb();
 
     Engine::Runtime& GetRuntime() { return app->GetRuntime(); }
+    /// The running app's device, whose parts a command may replace.
+    Platform::Device& GetDevice() { return app->GetDevice(); }
     bool FillsScreen() const { return fillsScreen; }
     void SetFillsScreen(bool fills);
 

@@ -16,6 +16,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/SceneFade.h"
 #include "engine/ui/CanvasGroup.h"
+#include "platform/gallery/Gallery.h"
 #include "platform/storage/Files.h"
 #include "scenes/ads/PromoTemplates.h"
 #include "screens/selection/SelectTriggerController.h"
@@ -74,8 +75,8 @@ void Download(Driver& driver, const std::string& bundle) {
 }
 
 /// Stands for the person's pick, unless they have made one.
-void PickSamplePhoto() {
-    if (TriggerInGameSettingsPhoto::IsAvailableSavedTexture()) return;
+void PickSamplePhoto(Platform::IGallery& gallery) {
+    if (TriggerInGameSettingsPhoto::IsAvailableSavedTexture(gallery)) return;
     const auto photo = Resources::Load<Texture>("sample_photo");
     const RenderTexture copy(photo->Width(), photo->Height());
     const Graphics::TargetScope target(&copy);
@@ -114,7 +115,7 @@ bool HasItsSound(const std::string& id) {
 const Driver::Command play("play", [](Driver& driver, Arguments& arguments, Json&) {
     const std::string id = arguments.Rest();
     for (const std::string& bundle : BundlesOf(id)) Download(driver, bundle);
-    if (id == GameConstants::PHOTO_SLIME) PickSamplePhoto();
+    if (id == GameConstants::PHOTO_SLIME) PickSamplePhoto(*driver.GetDevice().gallery);
     StatisticsManager::SetIsWhisperAlertPopupShowed(true);
     StatisticsManager::SetIsRateAppDialogShowed(true);
 

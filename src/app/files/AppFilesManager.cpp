@@ -7,7 +7,6 @@
 #include "app/files/CryptoManager.h"
 #include "app/preferences/AppPlayerPrefs.h"
 #include "app/values/Extension.h"
-#include "platform/device/Device.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace Tessavo::ApplicationUtils {
@@ -15,10 +14,11 @@ namespace {
 
 using Engine::Failure;
 using Engine::Log;
-using Platform::Device;
 namespace Files = Platform::Files;
 
 constexpr DebugTopic LOG{AppDebugModes::COMMON};
+
+std::shared_ptr<Platform::KeyValueStore> secureStore = std::make_shared<Platform::KeyValueStore>();
 /// The profile, with the meshes of a thousand slimes or so, is the largest.
 constexpr size_t PROTECTED_TEXT_LIMIT = 128 * Files::MiB;
 
@@ -51,9 +51,9 @@ std::string PasswordIn(const Platform::KeyValueStore& store, const std::string& 
 
 /// Likeliest first. Earlier versions of the app kept the password in the preferences.
 std::vector<std::string> StoredPasswords(const std::string& path) {
-    std::vector<std::string> passwords = {PasswordIn(*Device::secureStore, PasswordKey(path)),
-                                          PasswordIn(*Device::secureStore, EarlierPasswordKey(path)),
-                                          PasswordIn(*Device::preferences, PasswordKey(path))};
+    std::vector<std::string> passwords = {PasswordIn(*secureStore, PasswordKey(path)),
+                                          PasswordIn(*secureStore, EarlierPasswordKey(path)),
+                                          PasswordIn(*AppPlayerPrefs::Store(), PasswordKey(path))};
     std::erase(passwords, "");
     return passwords;
 }
@@ -82,7 +82,7 @@ Engine::Result<> WriteEnciphered(std::string_view text, const std::string& path)
     const auto earlierPassword = PasswordOfFileOnDisk(path);
     if (!earlierPassword) return earlierPassword.AsFailure();
 
-    Platform::KeyValueStore& store = *Device::secureStore;
+    Platform::KeyValueStore& store = *secureStore;
     if (!earlierPassword->empty() && *earlierPassword != password)
         store.Set(EarlierPasswordKey(path), *earlierPassword);
     store.Set(PasswordKey(path), password);
@@ -94,6 +94,14 @@ Engine::Result<> WriteEnciphered(std::string_view text, const std::string& path)
 }
 
 }  // namespace
+
+void AppFilesManager::UseSecureStore(std::shared_ptr<Platform::KeyValueStore> store) {
+    secureStore = std::move(store);
+}
+
+Platform::KeyValueStore& AppFilesManager::SecureStore() {
+    return *secureStore;
+}
 
 std::string AppFilesManager::GetPathForExternalFile(const std::string& relativePath) {
     return std::filesystem::path(DataPath()) / relativePath;
@@ -114,7 +122,7 @@ Engine::Result<std::string> AppFilesManager::ReadTextFromFileWithProtection(cons
     const auto passwords = StoredPasswords(filePath);
     if (passwords.empty()) {
         // Without the stores, nothing is known of the password.
-        for (const auto& store : {Device::secureStore, Device::preferences}) {
+        for (const auto& store : {secureStore, AppPlayerPrefs::Store()}) {
             if (store->IsUnreadable()) return Failure{filePath + " cannot be opened, since its password is unreadable"};
         }
         Log::Warning("Hash for file not found. File has been skipped - {}", FileName(filePath));
@@ -132,9 +140,9 @@ Engine::Result<> AppFilesManager::KeepAside(const std::string& filePath) {
     const std::string aside = Files::UnusedName(filePath, "damaged");
     // The password first, so that no copy is ever without it.
     const auto passwords = StoredPasswords(filePath);
-    if (!passwords.empty()) Device::secureStore->Set(PasswordKey(aside), passwords[0]);
-    if (passwords.size() > 1) Device::secureStore->Set(EarlierPasswordKey(aside), passwords[1]);
-    if (auto saved = Device::secureStore->Save(); !saved) return saved;
+    if (!passwords.empty()) secureStore->Set(PasswordKey(aside), passwords[0]);
+    if (passwords.size() > 1) secureStore->Set(EarlierPasswordKey(aside), passwords[1]);
+    if (auto saved = secureStore->Save(); !saved) return saved;
     return Files::Replace(aside, *bytes);
 }
 

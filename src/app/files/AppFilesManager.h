@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cerrno>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Result.h"
+
+namespace Platform {
+class KeyValueStore;
+}
 
 namespace Tessavo::ApplicationUtils {
 
@@ -19,6 +24,9 @@ public:
     /// The folder of everything that ships with the app.
     static const std::string& AssetsPath() { return assetsPath; }
     static void SetAssetsPath(std::string path) { assetsPath = std::move(path); }
+    /// Where the passwords are kept: the data folder's, or one in memory alone while none is open.
+    static void UseSecureStore(std::shared_ptr<Platform::KeyValueStore> store);
+    static Platform::KeyValueStore& SecureStore();
 
     static std::string DataPath() { return rootPath + '/' + DATA_FOLDER_NAME; }
     static std::string DataPathForFile(const std::string& fileName) { return DataPath() + '/' + fileName; }

@@ -11,7 +11,7 @@ void NetworkController::Initialize() {
 
 Engine::Routine NetworkController::Poll() {
     while (true) {
-        SetNetworkReachableState(Platform::Device::reachability->State());
+        SetNetworkReachableState(device.reachability->State());
         co_await Engine::Seconds(POLL_SECONDS);
     }
 }

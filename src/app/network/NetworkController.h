@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "platform/device/Device.h"
 #include "platform/device/Reachability.h"
 
 namespace Tessavo::ApplicationUtils {
@@ -16,7 +17,8 @@ public:
     static inline Engine::Event<bool> OnNetworkChangeState;
     static inline Engine::Event<> OnNetworkConnectionLost;
 
-    explicit NetworkController(ApplicationUtils::CoroutineHelper& coroutineHelper) : coroutineHelper(coroutineHelper) {}
+    NetworkController(ApplicationUtils::CoroutineHelper& coroutineHelper, Platform::Device& device)
+        : coroutineHelper(coroutineHelper), device(device) {}
 
     void Initialize();
     void Dispose() { poll.Stop(); }
@@ -31,6 +33,7 @@ private:
     void SetNetworkReachableState(Platform::NetworkReachability state);
 
     ApplicationUtils::CoroutineHelper& coroutineHelper;
+    Platform::Device& device;
     Platform::NetworkReachability networkReachableState = Platform::NetworkReachability::ReachableViaLocalAreaNetwork;
     Engine::RoutineHandle poll;
 };

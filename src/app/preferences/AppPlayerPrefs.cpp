@@ -4,15 +4,15 @@
 
 #include "app/debug/AppDebugModes.h"
 #include "engine/core/Log.h"
-#include "platform/device/Device.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace Tessavo::ApplicationUtils {
 namespace {
 
-using Platform::Device;
-
 constexpr DebugTopic LOG{AppDebugModes::APP_PLAYER_PREFS, "AppPlayerPrefs"};
+
+/// In memory alone until a data folder hands over its own.
+std::shared_ptr<Platform::KeyValueStore> store = std::make_shared<Platform::KeyValueStore>();
 
 /// Mirrors the values of one type that were read or written in this run. `Stored` is their type in the store.
 template <class T, class Stored = T>
@@ -21,7 +21,7 @@ struct Cache {
     std::unordered_map<std::string, T> values;
 
     T Get(const std::string& key, const T& defaultValue) {
-        if (const auto stored = Device::preferences->Get<Stored>(key)) {
+        if (const auto stored = store->Get<Stored>(key)) {
             if constexpr (std::is_same_v<T, bool>) {
                 values[key] = *stored == 1;
             } else {
@@ -35,10 +35,10 @@ struct Cache {
     }
 
     void Set(const std::string& key, const T& value) {
-        Device::preferences->Set(key, Stored(value));
+        store->Set(key, Stored(value));
         // A store that could not be read was reported at the start, and every write would only say so again.
-        const auto saved = Device::preferences->Save();
-        if (!saved && !Device::preferences->IsUnreadable()) Engine::Log::Error("{}", saved.Error());
+        const auto saved = store->Save();
+        if (!saved && !store->IsUnreadable()) Engine::Log::Error("{}", saved.Error());
         LOG("Set key ({}) '{}' to value '{}'", typeName, key, value);
         values[key] = value;
     }
@@ -61,7 +61,7 @@ void ForEachCache(auto action) {
 bool AppPlayerPrefs::HasKey(const std::string& key) {
     bool isCached = false;
     ForEachCache([&](const auto& values) { isCached |= values.contains(key); });
-    return isCached || Device::preferences->Has(key);
+    return isCached || store->Has(key);
 }
 
 std::string AppPlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
@@ -98,17 +98,25 @@ void AppPlayerPrefs::SetBool(const std::string& key, bool value) {
 
 void AppPlayerPrefs::DeleteKey(const std::string& key) {
     ForEachCache([&](auto& values) { values.erase(key); });
-    Device::preferences->Delete(key);
+    store->Delete(key);
 }
 
 void AppPlayerPrefs::DeleteAll() {
     LOG("Reset all keys");
     ClearCaches();
-    Device::preferences->DeleteAll();
+    store->DeleteAll();
 }
 
 Engine::Result<> AppPlayerPrefs::Save() {
-    return Device::preferences->Save();
+    return store->Save();
+}
+
+void AppPlayerPrefs::Use(std::shared_ptr<Platform::KeyValueStore> preferences) {
+    store = std::move(preferences);
+}
+
+const std::shared_ptr<Platform::KeyValueStore>& AppPlayerPrefs::Store() {
+    return store;
 }
 
 void AppPlayerPrefs::ClearCaches() {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Result.h"
+
+namespace Platform {
+class KeyValueStore;
+}
 
 namespace Tessavo::ApplicationUtils {
 
@@ -29,6 +34,9 @@ public:
     /// setters save by themselves and log a failure; a caller that tells the user of a change asks this afterwards.
     static Engine::Result<> Save();
 
+    /// Puts this store behind the facade, as the data folder does when it opens and closes. The caches stay.
+    static void Use(std::shared_ptr<Platform::KeyValueStore> preferences);
+    static const std::shared_ptr<Platform::KeyValueStore>& Store();
     /// For when the store behind the facade is exchanged.
     static void ClearCaches();
 };

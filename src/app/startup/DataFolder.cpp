@@ -10,13 +10,11 @@
 #include "app/files/AppFilesManager.h"
 #include "app/preferences/AppPlayerPrefs.h"
 #include "engine/core/Log.h"
-#include "platform/device/Device.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace Velmora {
 
 using namespace Tessavo::ApplicationUtils;
-using Platform::Device;
 using Platform::KeyValueStore;
 
 Engine::Result<std::unique_ptr<DataFolder>> DataFolder::Open(const std::string& path) {
@@ -37,17 +35,23 @@ Engine::Result<std::unique_ptr<DataFolder>> DataFolder::Open(const std::string& 
         fchmod(*lock, status.st_mode & S_IRWXU);
     }
 
+    return std::make_unique<DataFolder>(std::move(lock), root);
+}
+
+DataFolder::DataFolder(Platform::FileDescriptor lock, const std::string& root)
+    : lock(std::move(lock)),
+      preferences(std::make_shared<KeyValueStore>(root + "/prefs.json")),
+      secureStore(std::make_shared<KeyValueStore>(root + "/keys.json", Platform::Files::Access::OwnerOnly)) {
     AppFilesManager::SetRootPath(root);
-    Device::preferences = std::make_shared<KeyValueStore>(root + "/prefs.json");
-    Device::secureStore = std::make_shared<KeyValueStore>(root + "/keys.json", Platform::Files::Access::OwnerOnly);
+    AppFilesManager::UseSecureStore(secureStore);
+    AppPlayerPrefs::Use(preferences);
     AppPlayerPrefs::ClearCaches();
-    return std::make_unique<DataFolder>(std::move(lock));
 }
 
 DataFolder::~DataFolder() {
     if (const auto saved = AppPlayerPrefs::Save(); !saved) Engine::Log::Error("{}", saved.Error());
-    Device::preferences = std::make_shared<KeyValueStore>();
-    Device::secureStore = std::make_shared<KeyValueStore>();
+    AppPlayerPrefs::Use(std::make_shared<KeyValueStore>());
+    AppFilesManager::UseSecureStore(std::make_shared<KeyValueStore>());
 }
 
 }  // namespace Velmora

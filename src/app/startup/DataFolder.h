@@ -6,20 +6,29 @@
 #include "engine/core/Result.h"
 #include "platform/storage/FileDescriptor.h"
 
+namespace Platform {
+class KeyValueStore;
+}
+
 namespace Velmora {
 
 /// Holds the folder of saved data for this run alone. While it is open, the preferences, the secure store and
-/// `AppFilesManager`'s paths lie in it.
+/// `AppFilesManager`'s paths lie in it; it owns the two stores, and hands them to the device that the app gives it.
 class DataFolder {
 public:
     /// Makes the folder if need be. Fails when another running app holds it.
     static Engine::Result<std::unique_ptr<DataFolder>> Open(const std::string& path);
 
-    explicit DataFolder(Platform::FileDescriptor lock) : lock(std::move(lock)) {}
+    DataFolder(Platform::FileDescriptor lock, const std::string& root);
     ~DataFolder();
+
+    const std::shared_ptr<Platform::KeyValueStore>& Preferences() const { return preferences; }
+    const std::shared_ptr<Platform::KeyValueStore>& SecureStore() const { return secureStore; }
 
 private:
     Platform::FileDescriptor lock;
+    std::shared_ptr<Platform::KeyValueStore> preferences;
+    std::shared_ptr<Platform::KeyValueStore> secureStore;
 };
 
 }  // namespace Velmora

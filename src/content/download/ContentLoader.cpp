@@ -95,10 +95,12 @@ void ClearCacheOfOtherVersion() {
 
 }  // namespace
 
-ContentLoader::ContentLoader(ConfigReader& configReader, Scheduler& scheduler, CloudStorage::Storage& storage)
+ContentLoader::ContentLoader(ConfigReader& configReader, Scheduler& scheduler, CloudStorage::Storage& storage,
+                             Platform::Device& device)
     : configReader(configReader),
       scheduler(scheduler),
       storage(storage),
+      device(device),
       worker(Engine::Worker::AtExit::Drop, MAX_COUNT_CONNECTION + 1) {
     const auto& settings = Velmora::DeploymentSettings::Current().storage;
     limits.total = std::chrono::seconds(settings.downloadSeconds);
@@ -230,7 +232,7 @@ void ContentLoader::LoadNext() {
         const auto onNoAddress = [this, content, leaveQueue](const std::string& why) {
             leaveQueue();
             // A provider that could not start, or that the device could not reach, has no address to give.
-            const bool isReachable = storage.IsInit() && Platform::Device::reachability->IsReachable();
+            const bool isReachable = storage.IsInit() && device.reachability->IsReachable();
             DefaultCallbackFail(content, {why, isReachable ? 0 : ENETUNREACH});
         };
         storage.GetDownloadUrl(content.ContentName, {this, onAddress}, {this, onNoAddress});

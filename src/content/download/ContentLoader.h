@@ -10,6 +10,9 @@
 #include "engine/core/Worker.h"
 #include "engine/net/Http.h"
 
+namespace Platform {
+struct Device;
+}
 namespace Tessavo::ApplicationUtils {
 class ConfigReader;
 }
@@ -46,7 +49,7 @@ public:
     uintmax_t reserveBytes = RESERVE_BYTES;
 
     ContentLoader(ApplicationUtils::ConfigReader& configReader, ApplicationUtils::Scheduler& scheduler,
-                  CloudStorage::Storage& storage);
+                  CloudStorage::Storage& storage, Platform::Device& device);
     ~ContentLoader() override;
 
     void Initialize();
@@ -87,6 +90,7 @@ private:
     ApplicationUtils::ConfigReader& configReader;
     ApplicationUtils::Scheduler& scheduler;
     CloudStorage::Storage& storage;
+    Platform::Device& device;
 
     std::vector<ContentContainer> listNeedDownloadContent;
     std::set<std::string> awaitingAddress;

@@ -8,6 +8,10 @@
 #include "content/settings/MeshDeformerSettings.h"
 #include "engine/core/Result.h"
 
+namespace Platform {
+class IGallery;
+}
+
 namespace Engine {
 class Material;
 class Texture;
@@ -82,9 +86,9 @@ struct TriggerInGameSettingsPhoto final : TriggerInGameSettings3D {
     /// Whether it reached the disk; it holds for this run in any case.
     static Engine::Result<> SetPhotoTexturePath(const std::string& path);
     /// Null when that file is gone or is no picture. Asking again does not decode it again.
-    static std::shared_ptr<Engine::Texture> LoadSavedTexture();
+    static std::shared_ptr<Engine::Texture> LoadSavedTexture(Platform::IGallery& gallery);
 
-    static bool IsAvailableSavedTexture() { return LoadSavedTexture() != nullptr; }
+    static bool IsAvailableSavedTexture(Platform::IGallery& gallery) { return LoadSavedTexture(gallery) != nullptr; }
     bool IsAvailableCachedTexture() const { return cachedTexture != nullptr; }
 };
 

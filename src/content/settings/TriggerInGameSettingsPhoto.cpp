@@ -1,6 +1,5 @@
 #include "app/preferences/AppPlayerPrefs.h"
 #include "content/settings/TriggerInGameSettings.h"
-#include "platform/device/Device.h"
 #include "platform/gallery/Gallery.h"
 
 using Tessavo::ApplicationUtils::AppPlayerPrefs;
@@ -20,7 +19,7 @@ Engine::Result<> TriggerInGameSettingsPhoto::SetPhotoTexturePath(const std::stri
     return AppPlayerPrefs::Save();
 }
 
-std::shared_ptr<Engine::Texture> TriggerInGameSettingsPhoto::LoadSavedTexture() {
+std::shared_ptr<Engine::Texture> TriggerInGameSettingsPhoto::LoadSavedTexture(Platform::IGallery& gallery) {
     const std::string path = PhotoTexturePath();
-    return path.empty() ? nullptr : Platform::Device::gallery->LoadImage(path, MAX_TEXTURE_SIZE);
+    return path.empty() ? nullptr : gallery.LoadImage(path, MAX_TEXTURE_SIZE);
 }

@@ -10,6 +10,7 @@
 #include "platform/analytics/EventPoster.h"
 #include "platform/analytics/SocialClient.h"
 #include "platform/cloud/StaticHostClient.h"
+#include "platform/device/Device.h"
 #include "services/consent/PrivacyPolicyModule.h"
 
 using namespace Platform;
@@ -19,12 +20,13 @@ using Tessavo::ApplicationUtils::AppFilesManager;
 
 namespace {
 
-/// Unmanaged, since a client is started by its adapter and only with consent.
-template <class Interface, class Client>
+/// Unmanaged, since a client is started by its adapter and only with consent. The services that follow the journal's
+/// folder and poster are asked of the container.
+template <class Interface, class Client, class... Needs>
 void BindJournalClient(Container& container, auto... arguments) {
     const auto make = [arguments...](Container& self) {
         return std::make_unique<Client>(AppFilesManager::RootPath() + "/analytics", self.Get<EventPoster>(),
-                                        arguments...);
+                                        self.Get<Needs>()..., arguments...);
     };
     container.Bind<Interface>(make).Unmanaged();
 }
@@ -40,17 +42,18 @@ std::unique_ptr<EventPoster> MakePoster(const std::string& url) {
 }  // namespace
 
 void ClientsInstaller::InstallBindings(Container& container) const {
-    container.Bind<ICloudClient>([url = storageUrl](Container&) {
-        return std::make_unique<StaticHostClient>(url, AppFilesManager::RootPath() + "/remoteConfigCache.json");
+    container.Bind<ICloudClient>([url = storageUrl](Container& self) {
+        return std::make_unique<StaticHostClient>(self.Get<Device>(), url,
+                                                  AppFilesManager::RootPath() + "/remoteConfigCache.json");
     });
 
     container.Bind<EventPoster>([url = analyticsUrl](Container&) { return MakePoster(url); });
     BindJournalClient<IAnalyticsClient, JournalAnalyticsClient>(container);
     BindJournalClient<IAttributionClient, JournalAttributionClient>(container);
-    BindJournalClient<ISocialClient, JournalSocialClient>(container, deepLink);
+    BindJournalClient<ISocialClient, JournalSocialClient, Device>(container, deepLink);
     BindJournalClient<ICrashReporter, JournalCrashReporter>(container);
 
     container.Bind<AdPlaceholder>().As<IAdPresenter>();
-    container.Bind<LocalAdUnitClient, IAdPresenter>().As<IAdUnitClient>().Unmanaged();
-    container.Bind<LocalPlacementClient, IAdPresenter>().As<IPlacementClient>().Unmanaged();
+    container.Bind<LocalAdUnitClient, IAdPresenter, Device>().As<IAdUnitClient>().Unmanaged();
+    container.Bind<LocalPlacementClient, IAdPresenter, Device>().As<IPlacementClient>().Unmanaged();
 }

@@ -10,6 +10,7 @@
 #include "content/config/UrlUtility.h"
 #include "content/download/ContentLoader.h"
 #include "content/download/Storage.h"
+#include "platform/device/Device.h"
 
 namespace Tessavo::DI {
 
@@ -26,9 +27,9 @@ void ModulesInstaller::InstallBindings(Engine::Container& container) const {
     container.BindInstance(serverConfigFilesAdapter);
     container.Bind<ConfigReader, ServerConfigFilesAdapter>();
     container.BindNewComponent<CoroutineHelper>("CoroutineHelper");
-    container.Bind<Network::NetworkController, CoroutineHelper>();
+    container.Bind<Network::NetworkController, CoroutineHelper, Platform::Device>();
     container.Bind<CloudStorage::Storage, std::vector<CloudStorage::IStorageProvider*>>();
-    container.Bind<BundlesSystem::ContentLoader, ConfigReader, Scheduler, CloudStorage::Storage>();
+    container.Bind<BundlesSystem::ContentLoader, ConfigReader, Scheduler, CloudStorage::Storage, Platform::Device>();
     container.BindNewComponent<BundlesSystem::BundlesManager>("BundlesManager");
     container.BindNewComponent<HiddenMenu>("HiddenMenu").Eager();
 }

@@ -11,8 +11,9 @@ struct RemoteNotification {
     LocalNotificationSettings settings;
 
     void InstallBindings(Engine::Container& container) const {
-        const auto make = [settings = settings](Engine::Container&) {
-            return std::make_unique<AndroidRemoteNotificationController>(settings, Platform::Device::notifications);
+        const auto make = [settings = settings](Engine::Container& self) {
+            return std::make_unique<AndroidRemoteNotificationController>(settings,
+                                                                         self.Get<Platform::Device>().notifications);
         };
         container.Bind<AndroidRemoteNotificationController>(make)
             .As<AppModule::Tessavo::Notification::IRemoteNotificationController>();

@@ -15,7 +15,7 @@ public:
 
     void Load(const AdRequest&) override {
         if (!client.hasApp || !hasId) return Report(listener.failedToLoad, "Invalid request");
-        if (!Device::reachability->IsReachable()) return Report(listener.failedToLoad, "Network error");
+        if (!client.device.reachability->IsReachable()) return Report(listener.failedToLoad, "Network error");
         isLoaded = true;
         Report(listener.loaded);
     }

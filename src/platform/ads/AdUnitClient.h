@@ -13,6 +13,8 @@
 
 namespace Platform {
 
+struct Device;
+
 struct AdRequest {
     enum class Gender { Unknown, Male, Female };
 
@@ -62,7 +64,7 @@ public:
 /// Has an ad for every unit that has an id, while there is a network.
 class LocalAdUnitClient final : public IAdUnitClient {
 public:
-    explicit LocalAdUnitClient(IAdPresenter& presenter) : presenter(presenter) {}
+    LocalAdUnitClient(IAdPresenter& presenter, Device& device) : presenter(presenter), device(device) {}
 
     void Initialize(const std::string& appId) override { hasApp = !appId.empty(); }
     std::unique_ptr<IAdUnit> Create(Format format, const std::string& unitId, AdListener listener,
@@ -72,6 +74,7 @@ private:
     class Unit;
 
     IAdPresenter& presenter;
+    Device& device;
     bool hasApp = false;
     Engine::Worker worker;
 };

@@ -7,7 +7,7 @@
 namespace Platform {
 
 bool LocalPlacementClient::IsReady(const std::string& placement) const {
-    return hasGame && !placement.empty() && !isShowing && Device::reachability->IsReachable();
+    return hasGame && !placement.empty() && !isShowing && device.reachability->IsReachable();
 }
 
 void LocalPlacementClient::Show(const std::string& placement, bool isRewarded, Engine::Callback<ShowResult> ended) {

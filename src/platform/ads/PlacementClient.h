@@ -6,6 +6,8 @@
 
 namespace Platform {
 
+struct Device;
+
 /// An ad network that fills named placements by itself and is asked whether they are ready. Main thread throughout.
 class IPlacementClient {
 public:
@@ -26,7 +28,7 @@ public:
 /// Every placement that has a name is ready while there is a network and no ad is up.
 class LocalPlacementClient final : public Engine::Tracked, public IPlacementClient {
 public:
-    explicit LocalPlacementClient(IAdPresenter& presenter) : presenter(presenter) {}
+    LocalPlacementClient(IAdPresenter& presenter, Device& device) : presenter(presenter), device(device) {}
 
     void Initialize(const std::string& gameId, bool) override { hasGame = !gameId.empty(); }
     bool IsReady(const std::string& placement) const override;
@@ -39,6 +41,7 @@ public:
 
 private:
     IAdPresenter& presenter;
+    Device& device;
     bool hasGame = false;
     bool isShowing = false;
     bool isBannerLoaded = false;

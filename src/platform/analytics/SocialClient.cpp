@@ -28,7 +28,7 @@ void JournalSocialClient::LogIn(const std::vector<std::string>&, Engine::Callbac
 
 void JournalSocialClient::ShareLink(const std::string& link, const std::string&, const std::string&,
                                     Engine::Callback<ShareResult> answer) {
-    OnMainThread(std::move(answer))({.error = Device::opener->Open(link) ? "" : "The link did not open"});
+    OnMainThread(std::move(answer))({.error = device.opener->Open(link) ? "" : "The link did not open"});
 }
 
 }  // namespace Platform

@@ -5,6 +5,8 @@
 
 namespace Platform {
 
+struct Device;
+
 /// The social network. It answers on the main thread, in a later frame.
 class ISocialClient {
 public:
@@ -45,8 +47,8 @@ public:
 /// Needs no account: events go to a journal, and a link to be shared goes to the opener.
 class JournalSocialClient final : public ISocialClient {
 public:
-    JournalSocialClient(const std::string& folder, EventPoster& poster, std::string deepLink)
-        : journal(folder, "social", poster), deepLink(std::move(deepLink)) {}
+    JournalSocialClient(const std::string& folder, EventPoster& poster, Device& device, std::string deepLink)
+        : journal(folder, "social", poster), device(device), deepLink(std::move(deepLink)) {}
 
     void Initialize(Engine::Callback<> onComplete, Engine::Callback<bool> onAppShown) override;
     bool IsInitialized() const override { return isInitialized; }
@@ -61,6 +63,7 @@ public:
 
 private:
     Journal journal;
+    Device& device;
     std::string deepLink;
     bool isInitialized = false;
     bool isLoggedIn = false;

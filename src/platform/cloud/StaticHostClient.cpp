@@ -28,12 +28,12 @@ constexpr const char* OFFLINE = "There is no network";
 constexpr int64_t CLOCK_SLACK_SECONDS = 60;
 constexpr Engine::Http::Limits CONFIG_LIMITS{.connect = 5s, .stall = 5s, .total = 10s, .bodyBytes = 1 << 20};
 
-std::string AnonymousId() {
-    if (auto stored = Device::secureStore->Get<std::string>(ANONYMOUS_ID_KEY)) return *stored;
+std::string AnonymousId(KeyValueStore& store) {
+    if (auto stored = store.Get<std::string>(ANONYMOUS_ID_KEY)) return *stored;
     std::string id;
     for (int word = 0; word < 4; ++word) id += fmt::format("{:08x}", Engine::Random::Bits());
-    Device::secureStore->Set(ANONYMOUS_ID_KEY, id);
-    if (const auto saved = Device::secureStore->Save(); !saved) Engine::Log::Error("{}", saved.Error());
+    store.Set(ANONYMOUS_ID_KEY, id);
+    if (const auto saved = store.Save(); !saved) Engine::Log::Error("{}", saved.Error());
     return id;
 }
 
@@ -52,8 +52,11 @@ size_t Fingerprint(const std::string& url) {
 
 }  // namespace
 
-StaticHostClient::StaticHostClient(std::string baseUrl, std::string cacheFile)
-    : configUrl(Join(baseUrl, "remoteConfig.json")), cacheFile(std::move(cacheFile)), hasHost(!baseUrl.empty()) {
+StaticHostClient::StaticHostClient(Device& device, std::string baseUrl, std::string cacheFile)
+    : device(device),
+      configUrl(Join(baseUrl, "remoteConfig.json")),
+      cacheFile(std::move(cacheFile)),
+      hasHost(!baseUrl.empty()) {
     LoadCache();
 }
 
@@ -76,12 +79,12 @@ void StaticHostClient::CheckAndFixDependencies(Answer<> answer) {
 }
 
 void StaticHostClient::SignInAnonymously(Answer<User> answer) {
-    if (!Device::reachability->IsReachable()) return Reply<User>(std::move(answer), Failure{OFFLINE});
-    Reply<User>(std::move(answer), User{"Anonymous", AnonymousId()});
+    if (!device.reachability->IsReachable()) return Reply<User>(std::move(answer), Failure{OFFLINE});
+    Reply<User>(std::move(answer), User{"Anonymous", AnonymousId(*device.secureStore)});
 }
 
 void StaticHostClient::GetDownloadUrl(const std::string& bucket, const std::string& path, Answer<std::string> answer) {
-    if (!Device::reachability->IsReachable()) return Reply<std::string>(std::move(answer), Failure{OFFLINE});
+    if (!device.reachability->IsReachable()) return Reply<std::string>(std::move(answer), Failure{OFFLINE});
     Reply<std::string>(std::move(answer), Join(bucket, path));
 }
 
@@ -89,7 +92,7 @@ void StaticHostClient::FetchConfig(std::chrono::seconds cacheExpiration, Answer<
     const int64_t now = std::chrono::system_clock::to_time_t(Engine::Time::WallClock());
     if (cachedAt && *cachedAt <= now + CLOCK_SLACK_SECONDS && *cachedAt > now - cacheExpiration.count())
         return Reply<void>(std::move(answer), {});
-    if (!Device::reachability->IsReachable()) return Reply<void>(std::move(answer), Failure{OFFLINE});
+    if (!device.reachability->IsReachable()) return Reply<void>(std::move(answer), Failure{OFFLINE});
     worker.Run([this, now, answer = std::move(answer)] { answer(Download(now)); });
 }
 

@@ -8,10 +8,12 @@
 
 namespace Platform {
 
+struct Device;
+
 /// A back end that is nothing but a static file host, with "remoteConfig.json" at its root.
 class StaticHostClient final : public ICloudClient {
 public:
-    StaticHostClient(std::string baseUrl, std::string cacheFile);
+    StaticHostClient(Device& device, std::string baseUrl, std::string cacheFile);
     ~StaticHostClient() override;
 
     /// The address of a file below `base`.
@@ -35,6 +37,7 @@ private:
     void LoadCache();
     Engine::Result<> Download(int64_t now);
 
+    Device& device;
     const std::string configUrl;
     const std::string cacheFile;
     const bool hasHost;

@@ -42,7 +42,7 @@ std::string Dialled(const std::string& number) {
 }  // namespace
 
 int OpenerTelephony::GetSimState() {
-    if (!simState) simState = !Device::config.opener.empty() && HasSmsHandler() ? SIM_READY : SIM_ABSENT;
+    if (!simState) simState = !device.config.opener.empty() && HasSmsHandler() ? SIM_READY : SIM_ABSENT;
     return *simState;
 }
 
@@ -51,7 +51,7 @@ bool OpenerTelephony::ComposeSms(const std::vector<std::string>& numbers, const 
     std::ranges::transform(numbers, recipients.begin(), Dialled);
     std::erase(recipients, "");
     if (recipients.empty()) return false;
-    return Device::opener->Open(
+    return device.opener->Open(
         fmt::format("sms:{}?body={}", fmt::join(recipients, ","), Engine::Http::EscapePath(body)));
 }
 

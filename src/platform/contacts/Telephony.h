@@ -6,6 +6,8 @@
 
 namespace Platform {
 
+struct Device;
+
 class ITelephony {
 public:
     static constexpr int SIM_ABSENT = 1;
@@ -21,12 +23,13 @@ public:
 /// Hands an `sms:` address to the opener. The SIM counts as ready when the desktop has a program for such addresses.
 class OpenerTelephony final : public ITelephony {
 public:
-    explicit OpenerTelephony(std::optional<int> simState) : simState(simState) {}
+    OpenerTelephony(Device& device, std::optional<int> simState) : device(device), simState(simState) {}
 
     int GetSimState() override;
     bool ComposeSms(const std::vector<std::string>& numbers, const std::string& body) override;
 
 private:
+    Device& device;
     std::optional<int> simState;  ///< Empty until looked up.
 };
 

@@ -14,26 +14,23 @@
 
 namespace Platform {
 
-DeviceConfig Device::config;
-std::shared_ptr<KeyValueStore> Device::preferences = std::make_shared<KeyValueStore>();
-std::shared_ptr<KeyValueStore> Device::secureStore = std::make_shared<KeyValueStore>();
-std::shared_ptr<IOpener> Device::opener = std::make_shared<ProgramOpener>("", std::vector<std::string>());
-std::shared_ptr<IReachability> Device::reachability = std::make_shared<SwitchedReachability>();
-std::shared_ptr<IVibration> Device::vibration = std::make_shared<NoVibration>();
-std::shared_ptr<IPermissions> Device::permissions = std::make_shared<SheetPermissions>();
-std::shared_ptr<IGallery> Device::gallery;
-std::shared_ptr<IShareSheet> Device::shareSheet;
-std::shared_ptr<IContactsReader> Device::contacts;
-std::shared_ptr<ITelephony> Device::telephony;
-std::shared_ptr<INotificationScheduler> Device::notifications;
+Device::Device()
+    : preferences(std::make_shared<KeyValueStore>()),
+      secureStore(std::make_shared<KeyValueStore>()),
+      opener(std::make_shared<ProgramOpener>("", std::vector<std::string>())),
+      reachability(std::make_shared<SwitchedReachability>()),
+      vibration(std::make_shared<NoVibration>()),
+      permissions(std::make_shared<SheetPermissions>(*this)) {}
+
+Device::~Device() = default;
 
 void Device::Connect(DeviceConfig newConfig) {
     config = std::move(newConfig);
     opener = std::make_shared<ProgramOpener>(config.opener, config.ownFolders);
     gallery = MakeFolderGallery(config.picturesDir);
-    shareSheet = std::make_shared<FolderShareSheet>(config.picturesDir, config.handOverDir);
+    shareSheet = std::make_shared<FolderShareSheet>(*this, config.picturesDir, config.handOverDir);
     contacts = MakeVCardReader(config.contactsDir);
-    telephony = std::make_shared<OpenerTelephony>(config.simState);
+    telephony = std::make_shared<OpenerTelephony>(*this, config.simState);
     notifications = MakeNotificationScheduler(config.scheduler);
     if (config.usesRealNetworkState) {
         reachability = std::make_shared<InterfaceReachability>(Engine::Http::IsLocal(config.contentUrl));

@@ -31,29 +31,34 @@ struct DeviceConfig {
     bool usesRealNetworkState = false;
 };
 
-/// The one way to the device. Tests and the driver may replace any member. Until `Connect`, the members touch nothing
-/// outside the process and the network reads as reachable. Main thread.
+/// The way to the device: the app owns one for its run and binds it in its context. Tests and the driver may replace
+/// any member. Until `Connect`, the members touch nothing outside the process and the network reads as reachable.
+/// Main thread.
 struct Device {
-    static DeviceConfig config;
+    Device();
+    ~Device();
+    Device(const Device&) = delete;
 
-    static std::shared_ptr<KeyValueStore> preferences;
-    static std::shared_ptr<KeyValueStore> secureStore;
-    static std::shared_ptr<IOpener> opener;
-    static std::shared_ptr<IReachability> reachability;
-    static std::shared_ptr<IVibration> vibration;
-    static std::shared_ptr<IPermissions> permissions;
+    DeviceConfig config;
+
+    std::shared_ptr<KeyValueStore> preferences;
+    std::shared_ptr<KeyValueStore> secureStore;
+    std::shared_ptr<IOpener> opener;
+    std::shared_ptr<IReachability> reachability;
+    std::shared_ptr<IVibration> vibration;
+    std::shared_ptr<IPermissions> permissions;
 
     // Empty until `Connect`.
-    static std::shared_ptr<IGallery> gallery;
-    static std::shared_ptr<IShareSheet> shareSheet;
-    static std::shared_ptr<IContactsReader> contacts;
-    static std::shared_ptr<ITelephony> telephony;
-    static std::shared_ptr<INotificationScheduler> notifications;
+    std::shared_ptr<IGallery> gallery;
+    std::shared_ptr<IShareSheet> shareSheet;
+    std::shared_ptr<IContactsReader> contacts;
+    std::shared_ptr<ITelephony> telephony;
+    std::shared_ptr<INotificationScheduler> notifications;
 
     /// Gives each member its Linux form. The two stores belong to the data folder and are left alone.
-    static void Connect(DeviceConfig config);
+    void Connect(DeviceConfig config);
     /// Lets queued work finish, and joins the members' threads.
-    static void Disconnect();
+    void Disconnect();
 };
 
 }  // namespace Platform

@@ -7,6 +7,8 @@
 
 namespace Platform {
 
+struct Device;
+
 enum class Permission { Denied = 0, Granted = 1, ShouldAsk = 2 };
 
 /// What the person lets the app reach. Main thread.
@@ -30,9 +32,14 @@ public:
 /// Asks with system sheets and remembers in the preferences. The gallery starts granted.
 class SheetPermissions final : public IPermissions {
 public:
+    explicit SheetPermissions(Device& device) : device(device) {}
+
     Permission Check(const std::string& permission) const override;
     void Request(std::vector<std::string> permissions, Answers answers) override;
     void OpenAppSettings() override;
+
+private:
+    Device& device;
 };
 
 }  // namespace Platform

@@ -75,7 +75,7 @@ bool FolderShareSheet::Save(const Engine::Bitmap& picture) const {
 
 bool FolderShareSheet::HandOver(const Engine::Bitmap& picture) const {
     const std::string path = handOverFolder + "/Velmora.png";
-    return !handOverFolder.empty() && Write(path, picture) && Device::opener->Open(path);
+    return !handOverFolder.empty() && Write(path, picture) && device.opener->Open(path);
 }
 
 }  // namespace Platform

@@ -7,6 +7,8 @@
 
 namespace Platform {
 
+struct Device;
+
 /// Hands a picture to somewhere outside the app. Main thread.
 class IShareSheet {
 public:
@@ -23,8 +25,8 @@ public:
 class FolderShareSheet final : public IShareSheet, public Engine::Tracked {
 public:
     /// `handOverFolder` is one of the app's own, where the opener finds the file.
-    FolderShareSheet(std::string picturesFolder, std::string handOverFolder)
-        : picturesFolder(std::move(picturesFolder)), handOverFolder(std::move(handOverFolder)) {}
+    FolderShareSheet(Device& device, std::string picturesFolder, std::string handOverFolder)
+        : device(device), picturesFolder(std::move(picturesFolder)), handOverFolder(std::move(handOverFolder)) {}
 
     void Share(const Engine::Bitmap& picture, const std::string& targetApp) override;
 
@@ -32,6 +34,7 @@ private:
     bool Save(const Engine::Bitmap& picture) const;
     bool HandOver(const Engine::Bitmap& picture) const;
 
+    Device& device;
     std::string picturesFolder;
     std::string handOverFolder;
 };

@@ -131,13 +131,14 @@ std::string StorageUrl() {
         (std::filesystem::path(AppFilesManager::AssetsPath()).parent_path() / "cloud").string());
 }
 
-void InstallAppContext(Engine::SceneObject&, Engine::Container& container) {
+void InstallAppContext(Engine::SceneObject&, Engine::Container& container, Platform::Device& device) {
     using Localization::LocalizationSync;
     const auto modules = Modules();
     // The built-in words, for whatever is missing or switched off later on.
     LocalizationSync::UpdateLocalization(
         modules.serverConfigFilesAdapter->GetConfigByName<std::string>(LocalizationSync::CONFIG_NAME).value_or(""));
 
+    container.BindInstance(device);
     modules.InstallBindings(container);
     TimeInstaller().InstallBindings(container);
     ProjectInstaller{AnalyticsTable::IntParam(Params::CountSession)}.InstallBindings(container);

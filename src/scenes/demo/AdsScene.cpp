@@ -92,7 +92,7 @@ void AddEmulator(SceneObject& page, SceneObject& canvas, OffersDemo& demo) {
 
 void InstallServices(Container& container) {
     container.BindNewComponent<TouchManager>("TouchManager").Eager();
-    container.Bind<Brenquil::VibrationPlugin::DI::TapticEngine>();
+    container.Bind<Brenquil::VibrationPlugin::DI::TapticEngine, Platform::Device>();
     container.Bind<Scripts::Triggers::IconsLoader, Tessavo::BundlesSystem::BundlesManager>();
     container.BindComponent<TriggerPreviewController>(TriggerPreviewTemplate);
     InstallToys(container);

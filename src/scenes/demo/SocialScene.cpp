@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "installers/ShareInstaller.h"
+#include "platform/device/Device.h"
 #include "scenes/demo/DemoPage.h"
 #include "scenes/social/ShareTemplates.h"
 #include "scenes/windows/WindowKit.h"
@@ -62,7 +63,8 @@ void BuildSocialScene(SceneObject& root, Container& container) {
     auto& maker = CaptureTemplate(root);
 
     DemoButton(list, "StatusButton", "Demo/contacts_status", output, [&] { addressBook.ShowStatus(); });
-    DemoButton(list, "RequestButton", "Demo/ask_contacts", output, AddressBookController::RequestAccess);
+    DemoButton(list, "RequestButton", "Demo/ask_contacts", output,
+               [&] { AddressBookController::RequestAccess(*container.Get<Platform::Device>().permissions); });
     DemoButton(list, "ReadButton", "Demo/read_contacts", output, [&] { addressBook.ReadContacts(); });
     DemoButton(list, "AvailableButton", "Demo/can_text", output, [&] { messaging.ShowAvailability(); });
     DemoButton(list, "SendButton", "Demo/send_text", output, [&] { messaging.Send(); });

@@ -31,8 +31,12 @@ void InstallGate(GUIManagerBase& guiManager, Container& container) {
     InstallToys(container);
     InGameAds().InstallBindings(container);
     ShareAppInstaller().InstallBindings(container);
-    SelectTriggerControllerInstaller{
-        {.whisperPopupCheckerSettings = {Settings::TriggerNames::WHISPER}, .photoRoute = PhotoTriggerController::Make}}
+    SelectTriggerControllerInstaller{{.whisperPopupCheckerSettings = {Settings::TriggerNames::WHISPER},
+                                      .photoRoute =
+                                          [&container](const IPhotoRoute::Needs& needs) {
+                                              return PhotoTriggerController::Make(needs,
+                                                                                  container.Get<Platform::Device>());
+                                          }}}
         .InstallBindings(container);
 
     auto& popups = guiManager.popupTemplates;

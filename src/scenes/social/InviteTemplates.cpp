@@ -119,7 +119,7 @@ Node<LinearLayoutGroup> NoContactsNote(SceneObject& screen) {
     auto note = Column(screen, "NoContacts").FillWidth(2 * MARGIN).Spacing(TILE_GAP).Hidden();
     const DialogWords words =
         DialogHead(note, Icon::Contacts, "Invite friends/empty_title", "Invite friends/no_folder");
-    if (const std::string folder = Platform::Device::contacts->Location(); !folder.empty()) {
+    if (const std::string folder = screen.Context().Get<Platform::Device>().contacts->Location(); !folder.empty()) {
         words.message.SetText(Localization::Format("Invite friends/empty_message", folder));
     }
     return note;

@@ -27,7 +27,7 @@ void AdvertismentWarningPopup::OnDisable() {
 }
 
 void AdvertismentWarningPopup::PlayAdsButton_OnClick() {
-    if (!Platform::Device::reachability->IsReachable()) return NativePopupController::ShowNoConnection();
+    if (!device->reachability->IsReachable()) return NativePopupController::ShowNoConnection();
     showAdvertisementAction.CallOnce();
     End();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/di/Container.h"
+#include "platform/device/Device.h"
 #include "screens/windows/BaseGUIControl.h"
 
 namespace Engine {
@@ -23,6 +25,9 @@ public:
     void Activate(bool isImmediately, Engine::Callback<> callback) override;
     void Deactivate(bool isImmediately, Engine::Callback<> callback) override;
 
+protected:
+    void Inject(Engine::Container& container) override { device = &container.Get<Platform::Device>(); }
+
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -30,4 +35,5 @@ private:
     void End();
 
     Engine::Callback<> showAdvertisementAction;
+    Platform::Device* device = nullptr;
 };

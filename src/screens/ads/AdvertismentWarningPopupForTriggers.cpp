@@ -19,5 +19,6 @@ void AdvertismentWarningPopupForTriggers::Deactivate(bool isImmediately, Engine:
 }
 
 void AdvertismentWarningPopupForTriggers::Inject(Engine::Container& container) {
+    AdvertismentWarningPopup::Inject(container);
     triggerPreviewController = container.Get<TriggerPreviewController>();
 }

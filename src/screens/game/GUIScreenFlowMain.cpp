@@ -42,6 +42,7 @@ bool GUIScreenFlowMain::IsCanShowRateAppPopup() const {
 }
 
 void GUIScreenFlowMain::Inject(Engine::Container& container) {
+    GUIManagerBase::Inject(container);
     dataCommutator = &container.Get<DataCommutator>();
 }
 

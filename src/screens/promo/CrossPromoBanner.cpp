@@ -14,7 +14,7 @@ void CrossPromoBanner::ChangeGUIComponentState(ComponentNotifyType componentNoti
 }
 
 void CrossPromoBanner::ContentButton_OnClick() {
-    Platform::Device::opener->Open(GameConstants::Link::ITUNES_QUILLET_MIRROWEN());
+    device->opener->Open(GameConstants::Link::ITUNES_QUILLET_MIRROWEN());
 }
 
 void CrossPromoBanner::OnEnable() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/assets/LazyAsset.h"
+#include "engine/di/Container.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Image.h"
+#include "platform/device/Device.h"
 #include "screens/windows/IGUIComponent.h"
 #include "services/analytics/AnalyticEvent.h"
 
@@ -32,6 +34,10 @@ public:
     void ContentButton_OnClick();
 
 private:
+    void Inject(Engine::Container& container) override { device = &container.Get<Platform::Device>(); }
+
+    Platform::Device* device = nullptr;
+
     void OnEnable() override;
     void LateUpdate() override;
     void OnDisable() override;

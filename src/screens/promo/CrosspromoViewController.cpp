@@ -21,7 +21,7 @@ void CrosspromoViewController::OpenAppLink() {
     StatisticsManager::SetCrossPromoQuilletPhotoTriggerUsedCount(
         StatisticsManager::CrossPromoQuilletPhotoTriggerUsedCount() + 1);
     if (!IsNeedShow()) ChangeAvailability(false);
-    Platform::Device::opener->Open(GameConstants::Link::ITUNES_QUILLET_DRAVELO());
+    device->opener->Open(GameConstants::Link::ITUNES_QUILLET_DRAVELO());
 }
 
 void CrosspromoViewController::OnEnable() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/di/Container.h"
+#include "platform/device/Device.h"
 #include "screens/widgets/IAvailable.h"
 #include "services/analytics/AnalyticEvent.h"
 
@@ -20,6 +22,10 @@ public:
     void OpenAppLink();
 
 private:
+    void Inject(Engine::Container& container) override { device = &container.Get<Platform::Device>(); }
+
+    Platform::Device* device = nullptr;
+
     static constexpr int INTERACTION_NUMBER = 1;
 
     void OnEnable() override;

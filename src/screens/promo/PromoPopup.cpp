@@ -10,7 +10,7 @@
 
 void PromoPopup::GoToPromoApplication() {
     goToPromoEvent->SendEvent();
-    Platform::Device::opener->Open(url);
+    device->opener->Open(url);
     Hide();
 }
 
@@ -27,6 +27,7 @@ void PromoPopup::Hide() {
 
 void PromoPopup::Inject(Engine::Container& container) {
     guiManagerBase = &container.Get<GUIManagerBase>();
+    device = &container.Get<Platform::Device>();
 }
 
 void PromoPopup::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
+#include "platform/device/Device.h"
 #include "services/analytics/AnalyticEvent.h"
 
 class GUIManagerBase;
@@ -37,6 +38,7 @@ private:
     void FadeTo(float alpha);
 
     GUIManagerBase* guiManagerBase = nullptr;
+    Platform::Device* device = nullptr;
     float timer = 0;
     bool wasShow = false;
     Engine::Tween fade;

@@ -19,7 +19,7 @@ void OpenHyperlinks::OnPointerClick(const PointerEvent& event) {
         buttonNameParam->Value = fmt::format("{}_{}_Link", windowNameParam ? windowNameParam->Value : "", link->words);
         hyperLinkClickEvent->SendEventImmediately();
     }
-    Platform::Device::opener->Open(link->id);
+    device->opener->Open(link->id);
 }
 
 void OpenHyperlinks::OnSelect(const PointerEvent& event) {
@@ -28,7 +28,7 @@ void OpenHyperlinks::OnSelect(const PointerEvent& event) {
     const auto link = text->LinkAt(Input::MousePosition());
     if (!link) return;
     Log::Info("OnSelect linkIndex != -1");
-    Platform::Device::opener->Open(link->id);
+    device->opener->Open(link->id);
 }
 
 }  // namespace Brenquil::ForLinks

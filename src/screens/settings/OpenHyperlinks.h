@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/di/Container.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/Text.h"
+#include "platform/device/Device.h"
 #include "services/analytics/AnalyticEvent.h"
 
 namespace Brenquil::ForLinks {
@@ -19,6 +21,12 @@ public:
 
     void OnPointerClick(const Engine::PointerEvent& event) override;
     void OnSelect(const Engine::PointerEvent& event) override;
+
+private:
+    void Inject(Engine::Container& container) override { device = &container.Get<Platform::Device>(); }
+
+    Platform::Device* device = nullptr;
 };
+;
 
 }  // namespace Brenquil::ForLinks

@@ -24,9 +24,10 @@ void ShowFlip(const SettingsControls::Switch& control, bool isOnNow) {
     control.stateEvent->SendEventImmediately();
 }
 
-void ConnectLink(const SettingsControls::Link& link, const Engine::Tracked* view, const std::string& address) {
-    link.button->onClick.Add(view, [address, event = link.clickEvent] {
-        Platform::Device::opener->Open(address);
+void ConnectLink(const SettingsControls::Link& link, const Engine::Tracked* view, Platform::Device& device,
+                 const std::string& address) {
+    link.button->onClick.Add(view, [&device, address, event = link.clickEvent] {
+        device.opener->Open(address);
         if (event) event->SendEvent();
     });
 }
@@ -45,17 +46,17 @@ void SettingsControls::UnableToCollectPersonalInfoButton_OnClick() {
 }
 
 void SettingsControls::Connect(Engine::Container& container, const Engine::Tracked* view) {
-    // With the analytics module switched off, the app's context has neither the consent nor the links.
-    static PrivacyPolicyModule ownConsent;
-    privacyPolicyModule = container.Find<PrivacyPolicyModule>();
-    if (!privacyPolicyModule) privacyPolicyModule = &ownConsent;
+    // The scenes with a settings view bind a consent module of their own, since with the analytics module switched off
+    // the app's context has neither the consent nor the links.
+    privacyPolicyModule = &container.Get<PrivacyPolicyModule>();
     const LinkCollector* boundLinks = container.Find<LinkCollector>();
     const LinkCollector appLinks = boundLinks ? *boundLinks : *LinkCollector::FromSettings();
 
     tapticEngine = container.Find<Brenquil::VibrationPlugin::DI::TapticEngine>();
-    ConnectLink(termsAndConditions, view, appLinks.TermsAndConditionsLink());
-    ConnectLink(privacyPolicy, view, appLinks.PrivacyPolicyLink());
-    ConnectLink(license, view, appLinks.LicenseLink());
+    auto& device = container.Get<Platform::Device>();
+    ConnectLink(termsAndConditions, view, device, appLinks.TermsAndConditionsLink());
+    ConnectLink(privacyPolicy, view, device, appLinks.PrivacyPolicyLink());
+    ConnectLink(license, view, device, appLinks.LicenseLink());
 }
 
 void SettingsControls::CheckSliderValues() {

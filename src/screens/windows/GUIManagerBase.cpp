@@ -107,8 +107,8 @@ void GUIManagerBase::BaseGUIControl_OnNeedCloseWindow(BaseGUIControl* window) {
 }
 
 void GUIManagerBase::RateAppPopup_OnRateAppPopupFinished(bool result) {
-    const auto openStorePage = [result] {
-        if (result) Platform::Device::opener->Open(Velmora::DeploymentSettings::Current().links.store);
+    const auto openStorePage = [this, result] {
+        if (result) device->opener->Open(Velmora::DeploymentSettings::Current().links.store);
     };
     DeactivatePopup(PopupTypes::RateApp, false, {this, openStorePage});
 }

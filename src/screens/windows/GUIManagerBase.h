@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/di/Container.h"
 #include "engine/scene/Template.h"
+#include "platform/device/Device.h"
 #include "screens/windows/BaseGUIControl.h"
 
 /// A scene's windows: one active screen with a way back, and one tracked popup. The windows are made when it starts.
@@ -50,6 +52,7 @@ public:
     virtual void MarkTriggerSelected() {}
 
 protected:
+    void Inject(Engine::Container& container) override { device = &container.Get<Platform::Device>(); }
     void OnEnable() override;
     void Start() override { CreateWindows(); }
     void OnDisable() override;
@@ -73,4 +76,5 @@ private:
     std::vector<ScreenTypes> screensStack;
     Engine::Ref<BaseGUIScreen> activeScreen;
     Engine::Ref<BaseGUIPopup> activePopup;
+    Platform::Device* device = nullptr;
 };

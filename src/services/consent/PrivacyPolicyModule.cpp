@@ -2,7 +2,6 @@
 
 #include "app/debug/AppDebugModes.h"
 #include "app/preferences/AppPlayerPrefs.h"
-#include "platform/device/Device.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace Brenquil::Analytics::PrivacyPolicy {
@@ -22,14 +21,14 @@ void PrivacyPolicyModule::Initialize() {
 }
 
 bool PrivacyPolicyModule::IsToAcceptPrivacyPolicy() const {
-    if (isRefusedForThisRun || Platform::Device::preferences->IsUnreadable()) return false;
+    if (isRefusedForThisRun || AppPlayerPrefs::Store()->IsUnreadable()) return false;
     return AppPlayerPrefs::GetInt(CONSENT_KEY, 1) == 1;
 }
 
 Engine::Result<> PrivacyPolicyModule::SetIsToAcceptPrivacyPolicy(bool isAccepted) {
     // Not through the facade's setter, which would log a failure while the crash reporter still has consent.
-    Platform::Device::preferences->Set(CONSENT_KEY, isAccepted ? 1 : 0);
-    Engine::Result<> saved = Platform::Device::preferences->IsUnreadable()
+    AppPlayerPrefs::Store()->Set(CONSENT_KEY, isAccepted ? 1 : 0);
+    Engine::Result<> saved = AppPlayerPrefs::Store()->IsUnreadable()
                                  ? Engine::Failure{"The preferences could not be read at start"}
                                  : AppPlayerPrefs::Save();
     isRefusedForThisRun |= !saved;

@@ -32,17 +32,17 @@ constexpr Extension::EnumName<VibrationType> PATTERNS[] = {
 }  // namespace
 
 void TapticEngine::Initialize() {
-    LLVibrationManager::Initialize();
+    LLVibrationManager::Initialize(*device.vibration);
     isNeedTapticOnDevice = CheckIsDeviceSupportAllVibrations();
     LOG("CheckIsDeviceSupportAllVibrations : {}", isNeedTapticOnDevice);
 }
 
 void TapticEngine::PlayVibration(VibrationType type) const {
-    if (isNeedTapticOnDevice) LLVibrationManager::PlayVibration(type);
+    if (isNeedTapticOnDevice) LLVibrationManager::PlayVibration(*device.vibration, type);
 }
 
 bool TapticEngine::IsVibrationAvailable(VibrationType type) const {
-    return LLVibrationManager::IsVibrationAvailable(type);
+    return LLVibrationManager::IsVibrationAvailable(*device.vibration, type);
 }
 
 bool TapticEngine::CheckIsDeviceSupportAllVibrations() const {

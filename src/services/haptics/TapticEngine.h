@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Lifetime.h"
+#include "platform/device/Device.h"
 #include "platform/device/Vibration.h"
 
 namespace Brenquil::VibrationPlugin::DI {
@@ -8,6 +9,8 @@ namespace Brenquil::VibrationPlugin::DI {
 /// Plays haptic patterns, but only on a device that has every one of them.
 class TapticEngine : public Engine::Tracked {
 public:
+    explicit TapticEngine(Platform::Device& device) : device(device) {}
+
     void Initialize();
 
     bool IsNeedTapticOnDevice() const { return isNeedTapticOnDevice; }
@@ -17,6 +20,7 @@ public:
 private:
     bool CheckIsDeviceSupportAllVibrations() const;
 
+    Platform::Device& device;
     bool isNeedTapticOnDevice = false;
 };
 

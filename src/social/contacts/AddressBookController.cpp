@@ -5,10 +5,8 @@
 
 #include "app/debug/AppDebugModes.h"
 #include "platform/contacts/ContactsReader.h"
-#include "platform/device/Device.h"
 
 using Engine::Owner;
-using Platform::Device;
 using Platform::IPermissions;
 using Platform::Permission;
 
@@ -32,23 +30,23 @@ const char* NameOf(ABAuthorizationStatus status) {
     return NAMES[int(status)];
 }
 
-ABAuthorizationStatus AddressBookController::GetAuthorizationStatus() {
-    const Permission contacts = Device::permissions->Check(IPermissions::READ_CONTACTS);
-    const Permission phone = Device::permissions->Check(IPermissions::READ_PHONE_STATE);
+ABAuthorizationStatus AddressBookController::GetAuthorizationStatus(IPermissions& permissions) {
+    const Permission contacts = permissions.Check(IPermissions::READ_CONTACTS);
+    const Permission phone = permissions.Check(IPermissions::READ_PHONE_STATE);
     LOG("readContact = {0}, readPhones = {1}", NameOf(contacts), NameOf(phone));
     if (contacts == Permission::Denied || phone == Permission::Denied) return ABAuthorizationStatus::DENIED;
     if (contacts == Permission::Granted && phone == Permission::Granted) return ABAuthorizationStatus::AUTHORIZED;
     return ABAuthorizationStatus::NOT_DETERMINED;
 }
 
-void AddressBookController::RequestAccess() {
-    Device::permissions->Request({std::begin(PERMISSIONS), std::end(PERMISSIONS)},
-                                 {Owner::Forever(), AndroidPermissionRequestCallback});
+void AddressBookController::RequestAccess(IPermissions& permissions) {
+    permissions.Request({std::begin(PERMISSIONS), std::end(PERMISSIONS)},
+                        {Owner::Forever(), AndroidPermissionRequestCallback});
 }
 
-void AddressBookController::ReadContacts() {
-    Device::contacts->LoadContactList({Owner::Forever(), ABReadContactsFromAndroidFinished},
-                                      {Owner::Forever(), ABReadContactsFromAndroidFinishedFail});
+void AddressBookController::ReadContacts(Platform::IContactsReader& contacts) {
+    contacts.LoadContactList({Owner::Forever(), ABReadContactsFromAndroidFinished},
+                             {Owner::Forever(), ABReadContactsFromAndroidFinishedFail});
 }
 
 void AddressBookController::AndroidPermissionRequestCallback(const std::vector<Permission>& answers) {

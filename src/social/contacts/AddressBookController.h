@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "platform/contacts/ContactsReader.h"
 #include "platform/permissions/Permissions.h"
 #include "social/contacts/AddressBookContact.h"
 
@@ -16,9 +17,9 @@ public:
     /// Not raised when the read fails.
     static inline Engine::Event<const std::vector<AddressBookContact>&> OnContactsReadFinished;
 
-    static ABAuthorizationStatus GetAuthorizationStatus();
-    static void RequestAccess();
-    static void ReadContacts();
+    static ABAuthorizationStatus GetAuthorizationStatus(Platform::IPermissions& permissions);
+    static void RequestAccess(Platform::IPermissions& permissions);
+    static void ReadContacts(Platform::IContactsReader& contacts);
 
     // The other phone platform answers through these.
     struct Response {

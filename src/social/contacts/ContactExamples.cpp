@@ -17,12 +17,13 @@ void AddressBookExample::OnDisable() {
 }
 
 void AddressBookExample::ShowStatus() {
-    output->SetText(fmt::format("Authorization Status = {}", NameOf(AddressBookController::GetAuthorizationStatus())));
+    output->SetText(fmt::format("Authorization Status = {}",
+                                NameOf(AddressBookController::GetAuthorizationStatus(*device->permissions))));
 }
 
 void AddressBookExample::ReadContacts() {
-    const ABAuthorizationStatus status = AddressBookController::GetAuthorizationStatus();
-    if (status == ABAuthorizationStatus::AUTHORIZED) return AddressBookController::ReadContacts();
+    const ABAuthorizationStatus status = AddressBookController::GetAuthorizationStatus(*device->permissions);
+    if (status == ABAuthorizationStatus::AUTHORIZED) return AddressBookController::ReadContacts(*device->contacts);
     output->SetText(fmt::format("AuthorizationStatus is {}", NameOf(status)));
 }
 
@@ -45,9 +46,10 @@ void SendingMessagingExample::OnDisable() {
 }
 
 void SendingMessagingExample::ShowAvailability() {
-    output->SetText(fmt::format("IsSendingMessageAvailable = {}", MessagingController::IsSendingMessageAvailable()));
+    output->SetText(fmt::format("IsSendingMessageAvailable = {}",
+                                MessagingController::IsSendingMessageAvailable(*device->telephony)));
 }
 
 void SendingMessagingExample::Send() {
-    MessagingController::SendMessage("Message to native messaging", numbers);
+    MessagingController::SendMessage(*device->telephony, "Message to native messaging", numbers);
 }

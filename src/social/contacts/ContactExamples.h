@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/di/Container.h"
 #include "engine/ui/Text.h"
+#include "platform/device/Device.h"
 #include "social/contacts/AddressBookContact.h"
 
 /// Shows what the address book answers, for the demonstration scene.
@@ -12,6 +14,10 @@ public:
     void ReadContacts();
 
 private:
+    void Inject(Engine::Container& container) override { device = &container.Get<Platform::Device>(); }
+
+    Platform::Device* device = nullptr;
+
     void OnEnable() override;
     void OnDisable() override;
     void ShowContacts(const std::vector<AddressBookContact>& contacts);
@@ -27,6 +33,10 @@ public:
     void Send();
 
 private:
+    void Inject(Engine::Container& container) override { device = &container.Get<Platform::Device>(); }
+
+    Platform::Device* device = nullptr;
+
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -2,9 +2,8 @@
 
 #include "app/debug/AppDebugModes.h"
 #include "platform/contacts/Telephony.h"
-#include "platform/device/Device.h"
 
-using Platform::Device;
+using Platform::ITelephony;
 
 namespace {
 
@@ -17,29 +16,32 @@ const char* NameOf(MessageSendResult result) {
     return NAMES[int(result) + 1];
 }
 
-bool MessagingController::IsSendingMessageAvailable() {
-    return AndroidMessagingPluginAPI::IMISMessagingAvailible();
+bool MessagingController::IsSendingMessageAvailable(ITelephony& telephony) {
+    return AndroidMessagingPluginAPI::IMISMessagingAvailible(telephony);
 }
 
-void MessagingController::SendMessage(const std::string& body, const std::vector<std::string>& recipients) {
-    AndroidMessagingPluginAPI::SendingPackSms(recipients, body, {Engine::Owner::Forever(), SendMessageCallback});
+void MessagingController::SendMessage(ITelephony& telephony, const std::string& body,
+                                      const std::vector<std::string>& recipients) {
+    AndroidMessagingPluginAPI::SendingPackSms(telephony, recipients, body,
+                                              {Engine::Owner::Forever(), SendMessageCallback});
 }
 
-bool AndroidMessagingPluginAPI::IMISMessagingAvailible() {
-    const int state = Device::telephony->GetSimState();
+bool AndroidMessagingPluginAPI::IMISMessagingAvailible(ITelephony& telephony) {
+    const int state = telephony.GetSimState();
     LOG("IsAvailable status : {}", state);
     return state == Platform::ITelephony::SIM_READY;
 }
 
-void AndroidMessagingPluginAPI::SendingPackSms(const std::vector<std::string>& recipients, const std::string& text,
-                                               Engine::Callback<int> callback) {
+void AndroidMessagingPluginAPI::SendingPackSms(ITelephony& telephony, const std::vector<std::string>& recipients,
+                                               const std::string& text, Engine::Callback<int> callback) {
     using enum AndroidMessageSendResult;
     sentSmsStatusCallback = std::move(callback);
-    CallAboutStatusSending(SmsSend(recipients, text) ? Sent : SmsServiceUnAvailable);
+    CallAboutStatusSending(SmsSend(telephony, recipients, text) ? Sent : SmsServiceUnAvailable);
 }
 
-bool AndroidMessagingPluginAPI::SmsSend(const std::vector<std::string>& numbers, const std::string& text) {
-    return Device::telephony->ComposeSms(numbers, text);
+bool AndroidMessagingPluginAPI::SmsSend(ITelephony& telephony, const std::vector<std::string>& numbers,
+                                        const std::string& text) {
+    return telephony.ComposeSms(numbers, text);
 }
 
 void AndroidMessagingPluginAPI::CallAboutStatusSending(AndroidMessageSendResult status) {

@@ -5,6 +5,10 @@
 
 #include "engine/core/Event.h"
 
+namespace Platform {
+class ITelephony;
+}
+
 enum class MessageSendResult { None = -1, Cancelled = 0, Sent = 1, Failed = 2 };
 
 const char* NameOf(MessageSendResult result);
@@ -14,9 +18,10 @@ class MessagingController {
 public:
     static inline Engine::Event<MessageSendResult> OnSendingMessageFinishedWithResult;
 
-    static bool IsSendingMessageAvailable();
+    static bool IsSendingMessageAvailable(Platform::ITelephony& telephony);
     /// Reports within this call: Sent as soon as the composer has started, whatever the person then does in it.
-    static void SendMessage(const std::string& body, const std::vector<std::string>& recipients);
+    static void SendMessage(Platform::ITelephony& telephony, const std::string& body,
+                            const std::vector<std::string>& recipients);
     static void SendMessageCallback(int result) { OnSendingMessageFinishedWithResult.Raise(MessageSendResult(result)); }
 };
 
@@ -30,10 +35,11 @@ public:
         SmsServiceUnAvailable = 4
     };
 
-    static bool IMISMessagingAvailible();
-    static void SendingPackSms(const std::vector<std::string>& recipients, const std::string& text,
-                               Engine::Callback<int> callback);
-    static bool SmsSend(const std::vector<std::string>& numbers, const std::string& text);
+    static bool IMISMessagingAvailible(Platform::ITelephony& telephony);
+    static void SendingPackSms(Platform::ITelephony& telephony, const std::vector<std::string>& recipients,
+                               const std::string& text, Engine::Callback<int> callback);
+    static bool SmsSend(Platform::ITelephony& telephony, const std::vector<std::string>& numbers,
+                        const std::string& text);
     static void CallAboutStatusSending(AndroidMessageSendResult status);
 
 private:

@@ -36,8 +36,8 @@ void InviteFriendsController::ShowInviteThirdStep() {
 void InviteFriendsController::GetContactsAccess() {
     auto* popup = guiManagerBase->ShowPopup<ContactsAccessPopup>(PopupTypes::ContactAccess);
     if (!popup) return;
-    popup->RegisterCallback({this, [](bool opens) {
-                                 if (opens) Platform::Device::permissions->OpenAppSettings();
+    popup->RegisterCallback({this, [this](bool opens) {
+                                 if (opens) device->permissions->OpenAppSettings();
                              }});
 }
 
@@ -55,7 +55,7 @@ void InviteFriendsController::ShowPrivacyPolicyScene() {
 }
 
 void InviteFriendsController::InviteFriendsFirstStep_AcceptButtonClickEvent() {
-    switch (AddressBookController::GetAuthorizationStatus()) {
+    switch (AddressBookController::GetAuthorizationStatus(*device->permissions)) {
         case ABAuthorizationStatus::AUTHORIZED: return ShowInviteThirdStep();
         case ABAuthorizationStatus::NOT_DETERMINED: return ShowInviteSecondStep();
         case ABAuthorizationStatus::DENIED:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/di/Container.h"
+#include "platform/device/Device.h"
 #include "screens/windows/GUIManagerBase.h"
 
 /// Leads through the three invite screens of its scene.
@@ -18,6 +20,10 @@ public:
     static void ShowPrivacyPolicyScene();
 
 private:
+    void Inject(Engine::Container& container) override { device = &container.Get<Platform::Device>(); }
+
+    Platform::Device* device = nullptr;
+
     void OnEnable() override;
     void OnDisable() override;
 

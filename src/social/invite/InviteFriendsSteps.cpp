@@ -5,7 +5,7 @@
 #include "social/contacts/MessagingController.h"
 
 void InviteFriendsMessage::OnEnable() {
-    if (!MessagingController::IsSendingMessageAvailable()) return Object().SetActive(false);
+    if (!MessagingController::IsSendingMessageAvailable(*device->telephony)) return Object().SetActive(false);
     Object().Get<Engine::Button>()->onClick.Add(this, [] { OnClick.Raise(); });
 }
 
@@ -22,7 +22,7 @@ void InviteFriendsFirstStep::Awake() {
 
 void InviteFriendsSecondStep::Awake() {
     applyButton->onClick.Add(this, [this] {
-        AddressBookController::RequestAccess();
+        AddressBookController::RequestAccess(*device->permissions);
         turnOnNotificationsAnalyticEvent->SendEvent();
     });
     closeButton->onClick.Add(this, &InviteFriendsSecondStep::Close);

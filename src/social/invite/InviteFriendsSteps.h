@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/di/Container.h"
 #include "engine/ui/Button.h"
+#include "platform/device/Device.h"
 #include "screens/popups/SettingsAccessPopup.h"
 
 /// The home screen's invite button, shown only on a device that can send a text message.
@@ -9,6 +11,10 @@ public:
     static inline Engine::Event<> OnClick;
 
 private:
+    void Inject(Engine::Container& container) override { device = &container.Get<Platform::Device>(); }
+
+    Platform::Device* device = nullptr;
+
     void OnEnable() override;
     void OnDisable() override { Object().Get<Engine::Button>()->onClick.Remove(this); }
 };
@@ -41,6 +47,10 @@ public:
     AnalyticEvent closeAnalyticEvent;
 
 private:
+    void Inject(Engine::Container& container) override { device = &container.Get<Platform::Device>(); }
+
+    Platform::Device* device = nullptr;
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

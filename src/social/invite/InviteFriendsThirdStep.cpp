@@ -63,7 +63,7 @@ void InviteFriendsThirdStep::Init() {
 }
 
 void InviteFriendsThirdStep::ReadContacts() {
-    AddressBookController::ReadContacts();
+    AddressBookController::ReadContacts(*device->contacts);
 }
 
 void InviteFriendsThirdStep::CreateListContacts(const std::vector<AddressBookContact>& contacts) {
@@ -110,7 +110,8 @@ void InviteFriendsThirdStep::AcceptButton_OnClick() {
         if (record.isSelected) recipients.push_back(record.number);
     }
     if (!recipients.empty()) {
-        MessagingController::SendMessage(Translate("Invite friends/invite_text") + "\n" + APP_URL(), recipients);
+        MessagingController::SendMessage(*device->telephony, Translate("Invite friends/invite_text") + "\n" + APP_URL(),
+                                         recipients);
     }
     applyAnalyticEvent->SendEvent();
 }

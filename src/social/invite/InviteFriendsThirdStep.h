@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/di/Container.h"
 #include "engine/ui/InputField.h"
+#include "platform/device/Device.h"
 #include "screens/windows/BaseGUIControl.h"
 #include "social/contacts/AddressBookContact.h"
 #include "social/contacts/MessagingController.h"
@@ -40,6 +42,10 @@ public:
     void ChangeSelectedContactCount(bool doAdd, const std::string& contactName, const std::string& contactNumber);
 
 private:
+    void Inject(Engine::Container& container) override { device = &container.Get<Platform::Device>(); }
+
+    Platform::Device* device = nullptr;
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

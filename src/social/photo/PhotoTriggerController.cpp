@@ -15,7 +15,6 @@
 #include "social/photo/PhotoCropper.h"
 
 using Engine::Localization::Translate;
-using Platform::Device;
 using Platform::IPermissions;
 using Platform::Permission;
 using Velmora::GUI::InGameScreen;
@@ -26,8 +25,8 @@ constexpr int MAX_TEXTURE_SIZE = TriggerInGameSettingsPhoto::MAX_TEXTURE_SIZE;
 
 }  // namespace
 
-std::unique_ptr<IPhotoRoute> PhotoTriggerController::Make(const Needs& needs) {
-    auto controller = std::make_unique<PhotoTriggerController>(needs);
+std::unique_ptr<IPhotoRoute> PhotoTriggerController::Make(const Needs& needs, Platform::Device& device) {
+    auto controller = std::make_unique<PhotoTriggerController>(needs, device);
     controller->Initialize();
     return controller;
 }
@@ -51,8 +50,8 @@ void PhotoTriggerController::TryToOpenPhoto(Engine::Callback<bool> callback) {
 }
 
 bool PhotoTriggerController::IsPhotoAvailable() {
-    return Device::permissions->Check(IPermissions::GALLERY) == Permission::Granted &&
-           TriggerInGameSettingsPhoto::IsAvailableSavedTexture();
+    return device.permissions->Check(IPermissions::GALLERY) == Permission::Granted &&
+           TriggerInGameSettingsPhoto::IsAvailableSavedTexture(*device.gallery);
 }
 
 TriggerInGameSettingsPhoto* PhotoTriggerController::PhotoSettings() {
@@ -64,12 +63,12 @@ void PhotoTriggerController::WithPermission(void (PhotoTriggerController::*next)
     const auto answered = [this, next](const std::vector<Permission>& answers) {
         answers.front() == Permission::Granted ? (this->*next)() : OpenSettings();
     };
-    Device::permissions->Request({IPermissions::GALLERY}, {this, answered});
+    device.permissions->Request({IPermissions::GALLERY}, {this, answered});
 }
 
 void PhotoTriggerController::OpenSettings() {
     const auto answered = [this](bool opens) {
-        if (opens) Device::permissions->OpenAppSettings();
+        if (opens) device.permissions->OpenAppSettings();
         pickPhotoCallback.CallOnce(false);
     };
     auto* popup = needs.guiManager.ShowPopup<GalleryAccessPopup>(PopupTypes::GalleryAccess);
@@ -82,7 +81,7 @@ void PhotoTriggerController::PickImage() {
     if (!PhotoSettings()) return pickPhotoCallback.CallOnce(false);
     if (PhotoSettings()->IsAvailableCachedTexture()) {
         PickCachedImage();
-    } else if (TriggerInGameSettingsPhoto::IsAvailableSavedTexture()) {
+    } else if (TriggerInGameSettingsPhoto::IsAvailableSavedTexture(*device.gallery)) {
         PickSavedImage();
     } else {
         return PickNewImage();  // Whatever toy is on screen keeps its controls until there is a photo.
@@ -91,7 +90,7 @@ void PhotoTriggerController::PickImage() {
 }
 
 void PhotoTriggerController::PickSavedImage() {
-    const auto photo = TriggerInGameSettingsPhoto::LoadSavedTexture();
+    const auto photo = TriggerInGameSettingsPhoto::LoadSavedTexture(*device.gallery);
     if (!photo || !PhotoSettings()) return;
     Engine::Material& material = *PhotoSettings()->slimeMaterial;
     PhotoSettings()->cachedTexture = photo;
@@ -101,12 +100,12 @@ void PhotoTriggerController::PickSavedImage() {
 }
 
 void PhotoTriggerController::PickNewImage() {
-    Device::gallery->PickImage(MAX_TEXTURE_SIZE, {this, &PhotoTriggerController::MediaPickCallback});
+    device.gallery->PickImage(MAX_TEXTURE_SIZE, {this, &PhotoTriggerController::MediaPickCallback});
 }
 
 void PhotoTriggerController::MediaPickCallback(const std::string& path) {
     if (path.empty()) return;
-    if (!Device::gallery->LoadImage(path, MAX_TEXTURE_SIZE)) {
+    if (!device.gallery->LoadImage(path, MAX_TEXTURE_SIZE)) {
         return NativePopupController::ShowNativePopup(Translate("Photo/unreadable_title"),
                                                       Translate("Photo/unreadable_message"));
     }

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "content/settings/TriggerSettings.h"
+#include "platform/device/Device.h"
 #include "screens/selection/IPhotoRoute.h"
 
 /// Gets a photo onto the photo slime: the one in memory, else the one picked in an earlier run, else a new one.
 /// Its listeners end with it; the photo and its fit stay on the material.
 class PhotoTriggerController final : public IPhotoRoute, public Engine::Tracked {
 public:
-    /// As the gate's `IPhotoRoute::Factory`.
-    static std::unique_ptr<IPhotoRoute> Make(const Needs& needs);
+    /// As the gate's `IPhotoRoute::Factory`, on the app's device.
+    static std::unique_ptr<IPhotoRoute> Make(const Needs& needs, Platform::Device& device);
 
-    explicit PhotoTriggerController(Needs needs) : needs(std::move(needs)) {}
+    PhotoTriggerController(Needs needs, Platform::Device& device) : needs(std::move(needs)), device(device) {}
 
     void Initialize();
     /// Also takes the fit off the material.
@@ -36,6 +37,7 @@ private:
     void TriggersInGameScreen_OnChangePhotoButtonClickedEvent();
 
     Needs needs;
+    Platform::Device& device;
     std::shared_ptr<TriggerSettings> photoSlime;
     Engine::Callback<bool> pickPhotoCallback;
 };

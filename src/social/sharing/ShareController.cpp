@@ -12,29 +12,30 @@
 #include "services/environment/DeviceEnvironment.h"
 #include "social/sharing/ScreenShotMaker.h"
 
-using Platform::Device;
 using Velmora::GUI::InGameScreen;
 
 ShareController::ShareController(SlimeScreenShotMaker& slimeScreenShotMaker, GUIManagerBase& guiManager,
                                  TriggerLoader& triggerLoader, DeviceEnvironment& deviceEnvironment,
-                                 DataCommutator& dataCommutator, Tessavo::Network::NetworkController& networkController)
+                                 DataCommutator& dataCommutator, Tessavo::Network::NetworkController& networkController,
+                                 Platform::Device& device)
     : slimeScreenShotMaker(slimeScreenShotMaker),
       guiManager(guiManager),
       triggerLoader(triggerLoader),
       deviceEnvironment(deviceEnvironment),
       dataCommutator(dataCommutator),
-      networkController(networkController) {}
+      networkController(networkController),
+      device(device) {}
 
 void ShareController::Initialize() {
     TriggersInGameScreen::OnShareButtonClicked.Add(this, &ShareController::TriggersInGameScreen_OnShareButtonClicked);
     InGameScreen::OnShareButtonClicked.Add(this, &ShareController::TriggersInGameScreen_OnShareButtonClicked);
-    Device::shareSheet->Completed.Add(this, [this](bool) { shareEndAction.CallOnce(); });
+    device.shareSheet->Completed.Add(this, [this](bool) { shareEndAction.CallOnce(); });
 }
 
 void ShareController::Dispose() {
     TriggersInGameScreen::OnShareButtonClicked.Remove(this);
     InGameScreen::OnShareButtonClicked.Remove(this);
-    Device::shareSheet->Completed.Remove(this);
+    device.shareSheet->Completed.Remove(this);
     shareEndAction = {};
 }
 
@@ -63,7 +64,7 @@ void ShareController::StartSharing(ShareInGameTarget target, Engine::Callback<> 
 void ShareController::Decide(bool shares) {
     if (!shares) return shareEndAction.CallOnce();
     const bool aims = deviceEnvironment.IsFacebookAppInstalled();
-    Device::shareSheet->Share(*screenShot, aims ? DeviceEnvironment::FACEBOOK_APP_LINK : "");
+    device.shareSheet->Share(*screenShot, aims ? DeviceEnvironment::FACEBOOK_APP_LINK : "");
 }
 
 std::string ShareController::CurrentTriggerName() const {

@@ -2,6 +2,10 @@
 
 #include "social/sharing/ShareScreen.h"
 
+namespace Platform {
+struct Device;
+}
+
 class DataCommutator;
 class DeviceEnvironment;
 class GUIManagerBase;
@@ -17,7 +21,7 @@ class ShareController : public Engine::Tracked {
 public:
     ShareController(SlimeScreenShotMaker& slimeScreenShotMaker, GUIManagerBase& guiManager,
                     TriggerLoader& triggerLoader, DeviceEnvironment& deviceEnvironment, DataCommutator& dataCommutator,
-                    Tessavo::Network::NetworkController& networkController);
+                    Tessavo::Network::NetworkController& networkController, Platform::Device& device);
 
     void Initialize();
     void Dispose();
@@ -36,6 +40,7 @@ private:
     DeviceEnvironment& deviceEnvironment;
     DataCommutator& dataCommutator;
     Tessavo::Network::NetworkController& networkController;
+    Platform::Device& device;
     std::shared_ptr<const Engine::Bitmap> screenShot;
     Engine::Callback<> shareEndAction;
 };

@@ -9,11 +9,9 @@
 #include "app/startup/DataFolder.h"
 #include "engine/core/Log.h"
 #include "fixtures/TempFolder.h"
-#include "platform/device/Device.h"
 #include "platform/storage/KeyValueStore.h"
 
 using namespace Tessavo::ApplicationUtils;
-using Platform::Device;
 using testing::AnyOf;
 
 namespace {
@@ -75,12 +73,12 @@ protected:
 
 TEST_F(ProtectedFiles, OpenWithTheCommandLineAndTheOtherWayRound) {
     ASSERT_TRUE(Write("squishy \xE2\x9C\xA8"));
-    OpenSsl("-d", *Device::secureStore->Get<std::string>(PASSWORD_KEY), "network/x.json", "plain");
+    OpenSsl("-d", *open->SecureStore()->Get<std::string>(PASSWORD_KEY), "network/x.json", "plain");
     EXPECT_EQ(folder.Read("plain"), "squishy \xE2\x9C\xA8");
 
     folder.Write("plain", "from outside");
     OpenSsl("-e", "-42", "plain", "network/x.json");
-    Device::secureStore->Set(PASSWORD_KEY, "-42");
+    open->SecureStore()->Set(PASSWORD_KEY, "-42");
     EXPECT_EQ(Read(), "from outside");
 }
 
@@ -116,8 +114,8 @@ TEST_F(ProtectedFiles, ReadAsNoneWhenMissingCutOrWithoutTheirPassword) {
     EXPECT_EQ(Read(), std::nullopt);
 
     ASSERT_TRUE(Write("abc"));
-    const std::string password = *Device::secureStore->Get<std::string>(PASSWORD_KEY);
-    Device::secureStore->DeleteAll();
+    const std::string password = *open->SecureStore()->Get<std::string>(PASSWORD_KEY);
+    open->SecureStore()->DeleteAll();
     EXPECT_EQ(Read(), std::nullopt);
 
     AppPlayerPrefs::SetString(PASSWORD_KEY, password);  // Where earlier versions kept it.

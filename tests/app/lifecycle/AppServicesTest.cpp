@@ -59,7 +59,7 @@ TEST_F(AppServices, NoticeEachChangeOfNetworkWithinThreeSecondsAndKeepTheTime) {
     NetworkController::OnNetworkConnectionLost.Add(this, [this] { heard.push_back("lost"); });
     NetworkController::OnNetworkChangeState.Add(this, [this](bool on) { heard.push_back(on ? "on" : "off"); });
     Start();
-    auto& network = dynamic_cast<Platform::SwitchedReachability&>(*Platform::Device::reachability);
+    auto& network = dynamic_cast<Platform::SwitchedReachability&>(*Device().reachability);
     for (const auto state : {NetworkReachability::ReachableViaCarrierDataNetwork, NetworkReachability::NotReachable,
                              NetworkReachability::NotReachable}) {
         network.state = state;

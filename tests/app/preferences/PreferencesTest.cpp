@@ -9,7 +9,6 @@
 
 using namespace testing;
 using nlohmann::json;
-using Platform::Device;
 using std::filesystem::perms;
 using Tessavo::ApplicationUtils::AppPlayerPrefs;
 using testing::internal::CaptureStderr;
@@ -110,7 +109,7 @@ TEST_F(Preferences, ThatCannotBeReadAreLeftAsTheyAreAndSaySoEvenWhenTheLogIsSile
         CaptureStderr();
         Start();
         EXPECT_THAT(GetCapturedStderr(), AllOf(HasSubstr(file), HasSubstr(why)));
-        const auto& store = file == "keys.json" ? Device::secureStore : Device::preferences;
+        const auto& store = file == "keys.json" ? Device().secureStore : Device().preferences;
         EXPECT_TRUE(store->IsUnreadable());
         store->Set("new", 1);
         EXPECT_THAT(store->Save().Error(), HasSubstr(file));
@@ -123,7 +122,7 @@ TEST_F(Preferences, ThatCannotBeReadAreLeftAsTheyAreAndSaySoEvenWhenTheLogIsSile
         std::filesystem::copy(saved / file, data / file);
         Start();
         EXPECT_EQ(AppPlayerPrefs::GetString("kept"), "yes");
-        EXPECT_FALSE(Device::secureStore->IsUnreadable() || Device::preferences->IsUnreadable());
+        EXPECT_FALSE(Device().secureStore->IsUnreadable() || Device().preferences->IsUnreadable());
         Quit();
     }
 }

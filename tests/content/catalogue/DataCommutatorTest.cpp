@@ -7,6 +7,7 @@
 #include "content/catalogue/TriggerNames.h"
 #include "content/profile/PlayerProfileController.h"
 #include "content/settings/TriggerSettings.h"
+#include "platform/device/Device.h"
 #include "play/touch/TouchManager.h"
 #include "scenes/toys/ToyContext.h"
 #include "services/haptics/TapticEngine.h"
@@ -29,7 +30,7 @@ protected:
     void EnterScene() {
         LoadScene([](SceneObject&, Container& container) {
             container.BindNewComponent<TouchManager>("TouchManager");
-            container.Bind<Brenquil::VibrationPlugin::DI::TapticEngine>();
+            container.Bind<Brenquil::VibrationPlugin::DI::TapticEngine, Platform::Device>();
             container.Bind<Velmora::Scripts::Triggers::IconsLoader, BundlesManager>();
             Velmora::InstallToys(container);
         });

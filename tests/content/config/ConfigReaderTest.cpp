@@ -63,7 +63,7 @@ TEST_F(Configurations, ADownloadedCopyOfNoUseIsForgottenSoThatItIsFetchedAgain) 
         bool isForgotten;
     } cases[] = {
         {"damaged", [] { Download("{"); }, true},
-        {"password lost", [] { Platform::Device::secureStore->Delete("cryptodata:list.json"); }, true},
+        {"password lost", [&] { Device().secureStore->Delete("cryptodata:list.json"); }, true},
         {"bytes spoilt", [&] { EXPECT_TRUE(Platform::Files::Replace(path, std::string(32, 'x'))); }, true},
         {"huge", [&] { std::filesystem::resize_file(path, 129 << 20); }, true},
         {"stored by another version", [&] { adapter.isSafeModeForLaunch = true; }, true},

@@ -174,7 +174,7 @@ TEST_P(Downloads, EndForGoodPastTheirDeadlineOrTheDisksReserveAndStartAgainWhenN
 
 TEST_P(Downloads, AskedForInARunThatStartedOfflineSignInAgainThoughNoChangeOfNetworkWasSeen) {
     const auto network = std::make_shared<Platform::SwitchedReachability>(false);
-    Platform::Device::reachability = network;
+    fitDevice = [network](Platform::Device& device) { device.reachability = network; };
     StartOnHost();
     Get<Tessavo::Network::NetworkController>().Dispose();  // Its poll would see the network come back.
     network->state = Platform::NetworkReachability::ReachableViaLocalAreaNetwork;

@@ -42,7 +42,7 @@ TEST_F(CrossPromotion, HidesThePhotoLinkForGoodOnceItIsUsed) {
         link->ChangeAvailability(true);
     };
     showPhotoSlime();
-    const RecordingOpener& opener = RecordingOpener::Install();
+    const RecordingOpener& opener = RecordingOpener::Install(Device());
     ASSERT_TRUE(link->Object().ActiveSelf());
     for (int taps = 0; taps < 2; ++taps) link->linkButtons[0]->onClick.Raise();
     EXPECT_THAT(opener.addresses, ElementsAre("https://example.org/quillet/dravelo"));

@@ -122,7 +122,9 @@ TEST_F(RewardedVideos, AreNotAvailableWithoutANetworkOrWithAdsSwitchedOff) {
     Start(R"({"modules": {"isEnableAds": false}})");
     EnterScene();
     Ask("toy");
-    Platform::Device::reachability = std::make_shared<Platform::SwitchedReachability>(false);
+    fitDevice = [](Platform::Device& device) {
+        device.reachability = std::make_shared<Platform::SwitchedReachability>(false);
+    };
     StartOn("AdMob");
     Ask("toy");
     EXPECT_THAT(results, ElementsAre(NotAvailable, NotAvailable));

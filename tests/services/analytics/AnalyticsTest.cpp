@@ -3,7 +3,6 @@
 
 #include "app/preferences/AppPlayerPrefs.h"
 #include "fixtures/TempFolder.h"
-#include "platform/device/Device.h"
 #include "platform/storage/KeyValueStore.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AnalyticsTable.h"
@@ -94,15 +93,15 @@ TEST_F(AnalyticsEvents, AreDroppedWhileConsentIsOff) {
 TEST_F(AnalyticsEvents, AreDroppedWhenTheStoredConsentCannotBeRead) {
     const TempFolder folder;
     std::filesystem::create_directories(folder / "prefs.json");  // There, and no file to read.
-    const auto earlier =
-        std::exchange(Platform::Device::preferences, std::make_shared<Platform::KeyValueStore>(folder / "prefs.json"));
+    const auto earlier = AppPlayerPrefs::Store();
+    AppPlayerPrefs::Use(std::make_shared<Platform::KeyValueStore>(folder / "prefs.json"));
     AppPlayerPrefs::SetInt("#TestedValue", 1);
     manager.Initialize();
     client.Start();
     wanted->SendEvent();
     EXPECT_FALSE(PrivacyPolicyModule().IsToAcceptPrivacyPolicy());
     EXPECT_THAT(Tick(5), IsEmpty());
-    Platform::Device::preferences = earlier;
+    AppPlayerPrefs::Use(earlier);
 }
 
 template <class Key>

@@ -22,11 +22,11 @@ struct Motor final : Platform::IVibration {
 
 class Haptics : public EngineTest {
 protected:
-    Haptics() { Platform::Device::vibration = motor; }
+    Haptics() { device.vibration = motor; }
 
     void EnterScene() {
         LoadScene([this](SceneObject& root, Container& container) {
-            container.Bind<TapticEngine>();
+            container.Bind<TapticEngine, Platform::Device>();
             auto button = Theme::IconButton(Theme::GuiCanvas(root), "Vibration", Theme::Icon::Vibration);
             control = button.Add<VibroButtonController>();
             control->switchVibroButton = button;

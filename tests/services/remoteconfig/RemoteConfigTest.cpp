@@ -60,7 +60,9 @@ TEST_F(RemoteConfiguration, TakesTheDefaultInPlaceOfAHostsValueTooLongToBeOne) {
 }
 
 TEST_F(RemoteConfiguration, AsksNothingOfTheHostInARunThatStartsOffline) {
-    Platform::Device::reachability = std::make_shared<Platform::SwitchedReachability>(false);
+    fitDevice = [](Platform::Device& device) {
+        device.reachability = std::make_shared<Platform::SwitchedReachability>(false);
+    };
     StartOn(host);
     Settle();
     EXPECT_TRUE(Keeper().IsFetchComplete());

@@ -27,9 +27,10 @@ struct RecordingOpener final : IOpener {
 
 TEST(AddressBook, IsAuthorisedOnlyByBothPermissionsAndDeniedByEither) {
     using enum ABAuthorizationStatus;
-    const auto answer = [](const std::string& permission, int granted) {
-        Device::preferences->Set("permission:" + permission, granted);
-        return AddressBookController::GetAuthorizationStatus();
+    Device device;
+    const auto answer = [&device](const std::string& permission, int granted) {
+        device.preferences->Set("permission:" + permission, granted);
+        return AddressBookController::GetAuthorizationStatus(*device.permissions);
     };
     EXPECT_EQ(answer(IPermissions::READ_CONTACTS, 1), NOT_DETERMINED);
     EXPECT_EQ(answer(IPermissions::READ_PHONE_STATE, 0), DENIED);
@@ -50,15 +51,16 @@ TEST(AddressBook, ReadsTheOtherPlatformsAnswerWhateverItsShape) {
 
 TEST(Messaging, PutsOnlyDiallingCharactersInTheAddressAndFailsWhenNoComposerStarts) {
     const auto opener = std::make_shared<RecordingOpener>();
-    Device::opener = opener;
-    Device::telephony = std::make_shared<OpenerTelephony>(ITelephony::SIM_READY);
+    Device device;
+    device.opener = opener;
+    OpenerTelephony telephony(device, ITelephony::SIM_READY);
     std::vector<MessageSendResult> results;
     MessagingController::OnSendingMessageFinishedWithResult.Add(Engine::Owner::Forever(),
                                                                 [&](auto result) { results.push_back(result); });
 
-    MessagingController::SendMessage("a&b\n?", {"+1 (555) 01-0", "2,3?body=x#", "none"});
+    MessagingController::SendMessage(telephony, "a&b\n?", {"+1 (555) 01-0", "2,3?body=x#", "none"});
     EXPECT_EQ(opener->address, "sms:+1555010,23%23?body=a%26b%0A%3F");
     opener->works = false;
-    MessagingController::SendMessage("hello", {"111"});
+    MessagingController::SendMessage(telephony, "hello", {"111"});
     EXPECT_THAT(results, testing::ElementsAre(MessageSendResult::Sent, MessageSendResult::Failed));
 }

@@ -32,7 +32,7 @@ void RewardedVideo::Show() {
 
 void RewardedVideo::Awake() {
     for (const auto& button : linkButtons) {
-        button->onClick.Add(this, [this] { Platform::Device::opener->Open(settings.url); });
+        button->onClick.Add(this, [this] { device->opener->Open(settings.url); });
     }
     playerController->player->Ended.Add(this, [this] { fullscreenBanner->Show(); });
     playerController->player->Failed.Add(this, &RewardedVideo::FailWith);

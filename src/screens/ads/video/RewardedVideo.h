@@ -2,7 +2,9 @@
 
 #include "engine/assets/LazyAsset.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/di/Container.h"
 #include "engine/tween/Tween.h"
+#include "platform/device/Device.h"
 #include "screens/ads/video/VideoPlayerController.h"
 #include "services/ads/IAdvertisementController.h"
 
@@ -33,6 +35,10 @@ public:
     void Show() override;
 
 private:
+    void Inject(Engine::Container& container) override { device = &container.Get<Platform::Device>(); }
+
+    Platform::Device* device = nullptr;
+
     void Awake() override;
     void FailWith(const std::string& reason);
     void Finish(AdvertisementResult result);
