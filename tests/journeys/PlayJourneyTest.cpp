@@ -109,6 +109,16 @@ TEST_F(PlayJourney, TheToyPickedLastIsShownThoughAnEarlierOneIsStillLoading) {
     EXPECT_EQ(std::ranges::count_if(phone.Journal("analytics"), isPick), 4) << "home, the scene's start, both fingers";
 }
 
+TEST_F(PlayJourney, ATapOnTheMarkedToyOfTheStripPicksNothing) {
+    Drive& app = StartWithFavourites({"honey", "gold"});
+    app.DoAll({"tap Strip/honey", "wait 1", "tap Strip/honey", "wait 1"});
+    EXPECT_EQ(app.Text("TriggerName"), "Wild Honey");
+
+    phone.Quit();
+    const auto isPick = [](const json& event) { return event["name"] == "activate_material_event"; };
+    EXPECT_EQ(std::ranges::count_if(phone.Journal("analytics"), isPick), 2) << "home and the scene's start";
+}
+
 TEST_F(PlayJourney, AToyThatCannotBeLoadedLeavesThePresentOneOrTheBuiltInSlime) {
     Drive& first = phone.Start();
     first.Do("play kaleidoscope");
