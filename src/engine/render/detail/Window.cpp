@@ -1,7 +1,12 @@
 #include "engine/render/detail/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <errno.h>
 #include <fmt/core.h>
+#include <unistd.h>
+
+#include <string_view>
 
 #include "engine/core/Application.h"
 #include "engine/input/Screen.h"
@@ -40,6 +45,25 @@ bool IsBlindDriver() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// Xlib meets a lost display by calling exit(), from within the frame that was talking to it, and the destructors of
+/// statics then run under objects that are still in use. What the app keeps is on disk by then, so it ends at once.
+int OnDisplayLost(void*) {
+    const std::string message =
+        fmt::format("{}: the connection to the display was lost\n", program_invocation_short_name);
+    (void)!write(STDERR_FILENO, message.data(), message.size());
+    _exit(1);
+}
+
+/// The X library is SDL's to load; this finds it only when it is loaded already.
+void EndAtOnceWhenTheDisplayIsLost() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!xlib) return;
+    using Handler = int (*)(void*);
+    if (auto* set = reinterpret_cast<Handler (*)(Handler)>(dlsym(xlib, "XSetIOErrorHandler"))) set(OnDisplayLost);
+    dlclose(xlib);
+}
+
 }  // namespace
 
 Result<std::unique_ptr<Window>> Window::Open(DisplayKind display, std::optional<glm::ivec2> size) {
@@ -54,6 +78,7 @@ Result<std::unique_ptr<Window>> Window::Open(DisplayKind display, std::optional<
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return SdlFailure("There is no display");
     if (IsBlindDriver()) return Failure{"There is no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one"};
+    EndAtOnceWhenTheDisplayIsLost();
     SDL_StopTextInput();
 
     if (display == DisplayKind::None) {
