@@ -99,10 +99,6 @@ void AppFilesManager::UseSecureStore(std::shared_ptr<Platform::KeyValueStore> st
     secureStore = std::move(store);
 }
 
-Platform::KeyValueStore& AppFilesManager::SecureStore() {
-    return *secureStore;
-}
-
 std::string AppFilesManager::GetPathForExternalFile(const std::string& relativePath) {
     return std::filesystem::path(DataPath()) / relativePath;
 }

@@ -26,7 +26,6 @@ public:
     static void SetAssetsPath(std::string path) { assetsPath = std::move(path); }
     /// Where the passwords are kept: the data folder's, or one in memory alone while none is open.
     static void UseSecureStore(std::shared_ptr<Platform::KeyValueStore> store);
-    static Platform::KeyValueStore& SecureStore();
 
     static std::string DataPath() { return rootPath + '/' + DATA_FOLDER_NAME; }
     static std::string DataPathForFile(const std::string& fileName) { return DataPath() + '/' + fileName; }
