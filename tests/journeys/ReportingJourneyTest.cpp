@@ -101,7 +101,7 @@ TEST_F(Reporting, AConsentThatCannotBeSavedIsToldAndRefusedForTheRestOfTheRun) {
     app->DoAll({"until scene MainScene", "tap SettingsTab"});
     for (const char* flip : {"withdrawn", "given"}) {
         app->DoAll({"tap AnalyticsSwitch", "until shown AlertOkButton"});
-        EXPECT_TRUE(app->ShowsText("Not saved: analytics stay off until Velmora restarts")) << flip;
+        EXPECT_TRUE(app->ShowsText("Not saved yet: analytics stay off for now")) << flip;
         EXPECT_TRUE(app->ShowsText("There is no room left on this device")) << flip;
         app->DoAll(
             {"tap AlertOkButton", "until gone AlertOkButton", "play pink_slime", "wait 1", "tap SettingsButton"});

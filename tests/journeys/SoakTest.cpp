@@ -2,6 +2,7 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <iostream>
 #include <set>
 #include <thread>
@@ -11,9 +12,17 @@
 #include "support/ReadFaults.h"
 #include "support/Vandal.h"
 
+#include "app/files/CryptoManager.h"
+#include "content/profile/SaveData.h"
+
 using nlohmann::json;
 
 namespace {
+
+std::string TempFolderRead(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
 
 /// `scripts/soak` asks for more than the little that every test run does.
 int Amount(const char* variable, int usual) {
@@ -149,6 +158,10 @@ TEST_P(Soak, DamagedFilesCrashNothing) {
 
         Drive& app = Start({"--dev"});
         app.Do("frames 40 0.1");
+        for (int alerts = 0; alerts < 3 && app.IsShown("AlertOkButton"); ++alerts) {  // What damage cost, told.
+            app.Try("tap AlertOkButton");
+            app.Do("frames 10 0.1");
+        }
         for (const std::string& toy : {std::string(TOYS[0]), std::string(TOYS[1]), std::string(TOYS[2]), slime}) {
             const std::string tab = toy == slime ? "MySlimesTab" : "FavoritesTab";
             if (app.IsShown(tab)) app.DoAll({"tap " + tab, "frames 5 0.1"});
@@ -161,6 +174,97 @@ TEST_P(Soak, DamagedFilesCrashNothing) {
         }
         app.Do("monkey 200");
         phone.Quit();
+    }
+}
+
+/// Where damage at a place of a file reaches in the text that the app reads from it.
+struct Span {
+    size_t from = 0;
+    size_t to = std::string::npos;
+    bool Meets(size_t start, size_t end) const { return start < to && from < end; }
+};
+
+TEST_P(Soak, DamageAtARandomPlaceOfAUsersFileCostsOnlyThatPart) {
+    const bool isPlain = GetParam() % 2 == 0;
+    const std::vector<std::string> options = isPlain ? std::vector<std::string>{"--dev"} : std::vector<std::string>{};
+    phone.SetPreference("#TestedValue", 0);
+    Drive& owner = Start(options);
+    ArriveHome(owner);
+    for (int slime = 0; slime < 2; ++slime) {
+        MakeSlime(owner);
+        owner.DoAll({"tap NextButton", "tap ShareCloseButton", "until scene MainScene"});
+    }
+    for (const std::string toy : {"grey_slime", "honey", "raspberry"})
+        owner.DoAll({"play " + toy, "tap FavoriteToggle"});
+    phone.Quit();
+    const TempFolder intact;
+    std::filesystem::copy(phone.folder / "data", intact.Path(), std::filesystem::copy_options::recursive);
+    const auto profileText = [&](const std::filesystem::path& folder) {
+        const std::string bytes = TempFolderRead(folder / "network/playerData.dat");
+        if (isPlain) return bytes;
+        const json keys = json::parse(TempFolderRead(folder / "keys.json"));
+        const std::string password = keys.value("cryptodata:playerData.dat", "");
+        return *Tessavo::ApplicationUtils::CryptoManager::DecryptString(bytes, password);
+    };
+    const std::string text = profileText(intact.Path());
+    const auto made = *Velmora::Scripts::PlayerProfile::SaveData::Parse(text);
+
+    std::mt19937 chance(GetParam());
+    for (const std::string file : {"prefs.json", "keys.json", "network/playerData.dat"}) {
+        for (const std::string how : {"cut", "flip", "zeros"}) {
+            std::filesystem::remove_all(phone.folder / "data");
+            std::filesystem::copy(intact.Path(), phone.folder / "data", std::filesystem::copy_options::recursive);
+            std::string bytes = phone.folder.Read("data/" + file);
+            const size_t at = chance() % bytes.size(), length = 1 + chance() % 64;
+            SCOPED_TRACE(fmt::format("{} {} at {} of {}", file, how, at, bytes.size()));
+            Span span{at, how == "cut" ? std::string::npos : how == "flip" ? at + 1 : at + length};
+            if (how == "cut") bytes.resize(at);
+            if (how == "flip") bytes[at] = char(bytes[at] ^ (1 + chance() % 255));
+            if (how == "zeros")
+                std::fill(bytes.begin() + at, bytes.begin() + std::min(bytes.size(), at + length), '\0');
+            phone.folder.Write("data/" + file, bytes);
+            if (!isPlain) {  // A changed block garbles itself and one byte of the next.
+                span = {span.from / 16 * 16, span.to == std::string::npos ? span.to : (span.to + 15) / 16 * 16 + 16};
+            }
+
+            Drive& app = Start(options);
+            const bool isHome = ArriveHome(app);
+            app.Do("frames 30");
+            for (int alerts = 0; alerts < 3 && app.IsShown("AlertOkButton"); ++alerts) app.Try("tap AlertOkButton");
+            app.Try("play gold");
+            phone.Quit();
+            EXPECT_FALSE(std::filesystem::exists(phone.folder / "data/analytics")) << "the refusal holds";
+            const json answer = phone.Preferences().value("#TestedValue", json());
+            EXPECT_TRUE(answer != 1 && answer != "1");
+
+            const auto found = Velmora::Scripts::PlayerProfile::SaveData::Parse(profileText(phone.folder / "data"));
+            ASSERT_TRUE(found) << "the profile is whole again on disk";
+            std::vector<std::string> expectedSlimes, foundSlimes, expectedFavourites;
+            size_t slimeStart = text.find("\n\t\t{");
+            const bool isListWhole = file != "network/playerData.dat" || !span.Meets(0, slimeStart);
+            for (const auto& slime : made.CreativeTriggersList) {
+                const size_t end = text.find("\n\t\t}", slimeStart) + 4;
+                if (file != "network/playerData.dat" || (isListWhole && !span.Meets(slimeStart, end))) {
+                    expectedSlimes.push_back(slime.Id);
+                }
+                slimeStart = text.find("\n\t\t{", end);
+            }
+            const size_t favouritesAt = text.find("\"FavoriteTriggers\"");
+            for (const std::string& favourite : made.FavoriteTriggers) {
+                const size_t place = text.find("\"" + favourite + "\"", favouritesAt);
+                if (file != "network/playerData.dat" || (!span.Meets(favouritesAt - 2, text.find('\n', favouritesAt)) &&
+                                                         !span.Meets(place - 3, place + favourite.size() + 4))) {
+                    expectedFavourites.push_back(favourite);
+                }
+            }
+            for (const auto& slime : found->CreativeTriggersList) foundSlimes.push_back(slime.Id);
+            EXPECT_THAT(foundSlimes, testing::IsSupersetOf(expectedSlimes));
+            EXPECT_THAT(found->FavoriteTriggers, testing::IsSupersetOf(expectedFavourites));
+            EXPECT_TRUE(isHome || file == "prefs.json") << "only the preferences hold the onboarding's end";
+            std::cout << fmt::format("Round {}, {} {} at {}: {} of {} slimes and {} of {} favourites kept\n",
+                                     GetParam(), file, how, at, foundSlimes.size(), made.CreativeTriggersList.size(),
+                                     found->FavoriteTriggers.size(), made.FavoriteTriggers.size());
+        }
     }
 }
 

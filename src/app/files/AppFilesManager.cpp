@@ -1,6 +1,7 @@
 #include "app/files/AppFilesManager.h"
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "app/debug/AppDebugModes.h"
@@ -110,32 +111,63 @@ Engine::Result<> AppFilesManager::WriteTextIntoFileWithProtection(std::string_vi
 }
 
 Engine::Result<std::string> AppFilesManager::ReadTextFromFileWithProtection(const std::string& filePath) {
+    auto read = Read(filePath, false);
+    if (!read) return read.AsFailure();
+    return std::move(read->text);
+}
+
+Engine::Result<AppFilesManager::SalvagedText> AppFilesManager::SalvageTextFromFileWithProtection(
+    const std::string& filePath) {
+    return Read(filePath, true);
+}
+
+Engine::Result<AppFilesManager::SalvagedText> AppFilesManager::Read(const std::string& filePath, bool isSalvaged) {
     auto bytes = Files::Read(filePath, PROTECTED_TEXT_LIMIT);
-    if (AppConstants::DevelopmentMode()) return bytes;
+    if (!bytes && bytes.Code() == Files::NOT_REGULAR) return Failure{bytes.Error(), DAMAGED};
+    if (!bytes) return bytes.AsFailure();
+    if (AppConstants::DevelopmentMode()) return SalvagedText{std::move(*bytes)};
 
     LOG("Descrypting file - {}", FileName(filePath));
-    if (!bytes) return bytes;
     const auto passwords = StoredPasswords(filePath);
-    if (passwords.empty()) {
-        // Without the stores, nothing is known of the password.
+    // Damage to the key store at this start may have taken the password, or changed it; the file itself is sound.
+    const auto lostWithTheKeys = [&]() -> std::optional<Failure> {
         for (const auto& store : {secureStore, AppPlayerPrefs::Store()}) {
             if (store->IsUnreadable()) return Failure{filePath + " cannot be opened, since its password is unreadable"};
         }
+        if (secureStore->HasLostValuesAtThisStart()) {
+            return Failure{filePath + " cannot be opened, since its password was lost with damage to the key store",
+                           KEY_DAMAGED};
+        }
+        return std::nullopt;
+    };
+    if (passwords.empty()) {
+        if (auto failure = lostWithTheKeys()) return *failure;
         Log::Warning("Hash for file not found. File has been skipped - {}", FileName(filePath));
         return Failure{"There is no password for " + filePath, DAMAGED};
     }
     for (const std::string& password : passwords) {
-        if (auto text = CryptoManager::DecryptString(*bytes, password)) return std::move(*text);
+        if (auto text = CryptoManager::DecryptString(*bytes, password)) return SalvagedText{std::move(*text)};
+    }
+    if (auto failure = lostWithTheKeys()) return *failure;
+    for (const std::string& password : isSalvaged ? passwords : std::vector<std::string>()) {
+        if (auto text = CryptoManager::SalvageString(*bytes, password)) {
+            return SalvagedText{std::move(*text), false};
+        }
     }
     return Failure{"Cannot decipher " + filePath, DAMAGED};
 }
 
 Engine::Result<> AppFilesManager::KeepAside(const std::string& filePath) {
     const auto bytes = Files::Read(filePath, PROTECTED_TEXT_LIMIT);
+    if (!bytes && bytes.Code() == Files::NOT_REGULAR) return {};
     if (!bytes) return bytes.AsFailure();
     const std::string aside = Files::UnusedName(filePath, "damaged");
     // The password first, so that no copy is ever without it.
     const auto passwords = StoredPasswords(filePath);
+    if (passwords.empty() && !AppConstants::DevelopmentMode()) {
+        Log::Warning("{} is not kept aside, since no password is left that would open it", FileName(filePath));
+        return {};
+    }
     if (!passwords.empty()) secureStore->Set(PasswordKey(aside), passwords[0]);
     if (passwords.size() > 1) secureStore->Set(EarlierPasswordKey(aside), passwords[1]);
     if (auto saved = secureStore->Save(); !saved) return saved;

@@ -37,13 +37,27 @@ public:
     /// The text. A missing file fails with the code ENOENT; one that is there, whole, but that does not give its text
     /// with the code `DAMAGED`; any other code says that it could not be read, and nothing of what it holds.
     static Engine::Result<std::string> ReadTextFromFileWithProtection(const std::string& filePath);
-    /// Its password is lost, or its bytes do not decipher.
+    /// Its password is lost, or its bytes do not decipher, or it is no regular file.
     static constexpr int DAMAGED = EBADMSG;
+    /// The key store was damaged at this start, and its password with it: the file is left as it is.
+    static constexpr int KEY_DAMAGED = ENOKEY;
 
-    /// Copies a file, with its passwords, to a name that no later write or call will use.
+    struct SalvagedText {
+        std::string text;
+        /// False when only parts of it could be deciphered; the rest holds what the damage left, UTF-8 or not.
+        bool isWhole = true;
+    };
+    /// As `ReadTextFromFileWithProtection`, but with what can be deciphered of damaged bytes.
+    static Engine::Result<SalvagedText> SalvageTextFromFileWithProtection(const std::string& filePath);
+
+    /// Copies a file, with its passwords, to a name that no later write or call will use. A protected file whose
+    /// password is lost is not copied, since nothing could open the copy; nor is what stands in a file's place and
+    /// is no file.
     static Engine::Result<> KeepAside(const std::string& filePath);
 
 private:
+    static Engine::Result<SalvagedText> Read(const std::string& filePath, bool isSalvaged);
+
     static inline std::string rootPath;
     static inline std::string assetsPath;
 };

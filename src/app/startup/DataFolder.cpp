@@ -41,7 +41,8 @@ Engine::Result<std::unique_ptr<DataFolder>> DataFolder::Open(const std::string& 
 DataFolder::DataFolder(Platform::FileDescriptor lock, const std::string& root)
     : lock(std::move(lock)),
       preferences(std::make_shared<KeyValueStore>(root + "/prefs.json")),
-      secureStore(std::make_shared<KeyValueStore>(root + "/keys.json", Platform::Files::Access::OwnerOnly)) {
+      secureStore(std::make_shared<KeyValueStore>(root + "/keys.json", Platform::Files::Access::OwnerOnly,
+                                                  KeyValueStore::Copies::Two)) {
     AppFilesManager::SetRootPath(root);
     AppFilesManager::UseSecureStore(secureStore);
     AppPlayerPrefs::Use(preferences);

@@ -22,6 +22,11 @@ Engine::Result<std::string> ConfigReader::LoadContentFromConfig(const std::strin
     return AppFilesManager::ReadTextFromFileWithProtection(AppFilesManager::DataPathForFile(configName));
 }
 
+Engine::Result<AppFilesManager::SalvagedText> ConfigReader::SalvageContentFromConfig(
+    const std::string& configName) const {
+    return AppFilesManager::SalvageTextFromFileWithProtection(AppFilesManager::DataPathForFile(configName));
+}
+
 bool ConfigReader::IsExistConfig(const std::string& configName) const {
     return Platform::Files::Exists(AppFilesManager::DataPathForFile(configName));
 }

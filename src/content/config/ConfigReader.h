@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/files/AppFilesManager.h"
 #include "content/config/ServerConfigFilesAdapter.h"
 #include "engine/core/Log.h"
 
@@ -58,6 +59,9 @@ public:
     }
 
     Engine::Result<std::string> LoadContentFromConfig(const std::string& configName) const;
+    /// With what can be deciphered of a damaged file, for a reader that salvages it.
+    Engine::Result<Tessavo::ApplicationUtils::AppFilesManager::SalvagedText> SalvageContentFromConfig(
+        const std::string& configName) const;
     bool IsExistConfig(const std::string& configName) const;
     bool IsNeedReadFromLocalConfig(const std::string& configName) const;
 

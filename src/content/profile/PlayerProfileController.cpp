@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "app/debug/AppDebugModes.h"
 #include "app/debug/HiddenMenu.h"
@@ -71,26 +72,39 @@ Engine::Result<> PlayerProfileController::AddUnlockedTrigger(const std::string& 
 
 void PlayerProfileController::ReadSaveData() {
     saveData.emplace();
-    if (auto text = readerConfigToData.LoadContentFromConfig(FILE_NAME)) {
-        auto salvaged = SaveData::Salvage(*text);
+    int lostSlimes = 0;
+    if (auto read = readerConfigToData.SalvageContentFromConfig(FILE_NAME)) {
+        auto salvaged = SaveData::Salvage(read->text);
         saveData = std::move(salvaged.data);
-        isFileDamaged = !salvaged.isWhole;
-    } else if (text.Code() == AppFilesManager::DAMAGED) {
+        isFileDamaged = !salvaged.isWhole || !read->isWhole;
+        lostSlimes = salvaged.lostSlimes;
+    } else if (read.Code() == AppFilesManager::DAMAGED) {
         isFileDamaged = true;
-    } else if (text.Code() != ENOENT) {
+        lostSlimes = SaveData::Salvaged::UNCOUNTED;
+    } else if (read.Code() != ENOENT) {
         unreadable = Engine::Failure{
-            fmt::format("Nothing is saved, since the profile could not be read at the start: {}", text.Error()),
-            EIO};  // What the read met says nothing of what a write would.
-        Platform::Files::ReportUnreadable(text.Error() +
+            fmt::format("Nothing is saved, since the profile could not be read at the start: {}", read.Error()),
+            Platform::Files::LEFT_UNREAD};
+        Platform::Files::ReportUnreadable(read.Error() +
                                           ". The profile is left as it is until a start that can read it.");
+        // A read that failed says nothing of the file, but a lost key is damage, and the person is told.
+        if (read.Code() == AppFilesManager::KEY_DAMAGED) damage = Damage{.isLeftUnread = true};
     }
     onDisk = *saveData;
     LOG("read save {{ {} }}", saveData->ToString());
     if (!isFileDamaged) return;
-    Engine::Log::Error("{} is damaged: it is copied aside as it is, and {} are kept", FILE_NAME, saveData->ToString());
-    if (KeepDamagedFileAside()) {
+    Engine::Log::Error("{} is damaged: it is copied aside as it is, and {} are kept; {} slimes could not be read",
+                       FILE_NAME, saveData->ToString(), lostSlimes);
+    const bool isKeptAside = KeepDamagedFileAside();
+    if (isKeptAside) {
         if (const auto written = WriteSaveData(); !written) Engine::Log::Error("{}", written.Error());
     }
+    damage = Damage{.lostSlimes = lostSlimes, .isCopyKept = isKeptAside};
+}
+
+std::optional<PlayerProfileController::Damage> PlayerProfileController::TakeDamage() {
+    CurrentSaveData();
+    return std::exchange(damage, std::nullopt);
 }
 
 Engine::Result<> PlayerProfileController::WriteSaveData() {

@@ -44,6 +44,18 @@ public:
     bool IsTriggerUnlocked(const std::string& key);
     Engine::Result<> AddUnlockedTrigger(const std::string& key);
 
+    /// What this start found wrong with the file, for the person to be told once.
+    struct Damage {
+        /// Slimes that could not be read, as far as they could be counted, or `SaveData::Salvaged::UNCOUNTED`.
+        int lostSlimes = 0;
+        /// The damaged file is kept aside, with its password.
+        bool isCopyKept = false;
+        /// The file could not be opened, since its key was lost with damage, and is left as it is for this run.
+        bool isLeftUnread = false;
+    };
+    /// Once a run: none after the first call, or when the file was sound.
+    std::optional<Damage> TakeDamage();
+
 private:
     void ReadSaveData();
     Engine::Result<> WriteSaveData();
@@ -58,6 +70,7 @@ private:
     std::optional<Engine::Failure> unreadable;
     /// Until a copy of the damaged file is safe aside.
     bool isFileDamaged = false;
+    std::optional<Damage> damage;
 };
 
 }  // namespace Velmora::Scripts::PlayerProfile

@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "content/config/JsonRecord.h"
 #include "content/settings/DeformerJson.h"
+#include "engine/core/JsonSalvage.h"
 
 namespace Velmora::Scripts::PlayerProfile {
 namespace {
@@ -26,9 +29,10 @@ public:
         });
     }
 
-    /// Every entry that can be read, each by `readItem`, which returns none for one to leave out.
+    /// Every entry that can be read, each by `readItem`, which returns none for one to leave out. How many were.
     template <class T>
-    void ReadList(const Json& object, const char* key, std::vector<T>& list, auto readItem) {
+    int ReadList(const Json& object, const char* key, std::vector<T>& list, auto readItem) {
+        int leftOut = 0;
         Try([&] {
             const Json* member = Member(object, key);
             if (!member) return;
@@ -36,9 +40,11 @@ public:
                 std::optional<T> entry;
                 Try([&] { entry = readItem(item); });
                 if (entry) list.push_back(std::move(*entry));
-                isWhole &= entry.has_value();
+                leftOut += !entry;
             }
         });
+        isWhole &= leftOut == 0;
+        return leftOut;
     }
 
     bool Try(auto read) {
@@ -86,14 +92,24 @@ std::optional<TriggerContainer> ReadSlime(const Json& json, Salvager& salvager) 
     return slime;
 }
 
-SaveData ReadProfile(const Json& root, Salvager& salvager) {
-    SaveData data;
-    salvager.ReadList(root, "CreativeTriggersList", data.CreativeTriggersList,
-                      [&](const Json& slime) { return ReadSlime(slime, salvager); });
+/// How many slimes the text held: each begins with its builder's version, which only a slime has.
+int SlimesWritten(std::string_view text) {
+    int count = 0;
+    for (size_t at = text.find("\"BuilderVersion\""); at != text.npos; at = text.find("\"BuilderVersion\"", at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+SaveData::Salvaged ReadProfile(const Json& root, Salvager& salvager) {
+    SaveData::Salvaged salvaged;
+    SaveData& data = salvaged.data;
+    salvaged.lostSlimes = salvager.ReadList(root, "CreativeTriggersList", data.CreativeTriggersList,
+                                            [&](const Json& slime) { return ReadSlime(slime, salvager); });
     const auto readId = [](const Json& id) { return std::optional(id.get<std::string>()); };
     salvager.ReadList(root, "UnlockedTriggers", data.UnlockedTriggers, readId);
     salvager.ReadList(root, "FavoriteTriggers", data.FavoriteTriggers, readId);
-    return data;
+    return salvaged;
 }
 
 Json WriteSlime(const TriggerContainer& slime) {
@@ -123,11 +139,22 @@ Engine::Result<SaveData> SaveData::Parse(std::string_view text) {
 }
 
 SaveData::Salvaged SaveData::Salvage(std::string_view text) {
-    const auto document = Engine::ParseJson(text);
-    if (!document || !document->is_object()) return {.isWhole = false};
+    Json document;
+    const Engine::LostParts lost = Engine::SalvageJson(text, document, Engine::BadText::Replace);
     Salvager salvager;
-    SaveData data = ReadProfile(*document, salvager);
-    return {std::move(data), salvager.isWhole};
+    Salvaged salvaged = document.is_object() ? ReadProfile(document, salvager) : Salvaged{};
+    salvaged.isWhole = salvager.isWhole && lost.empty() && document.is_object();
+    // An entry of the list that the damage took whole is gone from the document too.
+    const int lostEntries = int(std::ranges::count_if(lost, [](const std::string& part) {
+        const std::string_view prefix = "/CreativeTriggersList/";
+        return part.starts_with(prefix) && part.find('/', prefix.size()) == part.npos;
+    }));
+    const int kept = int(salvaged.data.CreativeTriggersList.size());
+    // Without the list, only what is left of each slime's first member can count them.
+    const bool hasList = document.is_object() && document.contains("CreativeTriggersList");
+    salvaged.lostSlimes = std::max({salvaged.lostSlimes + lostEntries, SlimesWritten(text) - kept, 0});
+    if (!hasList && salvaged.lostSlimes == 0 && !salvaged.isWhole) salvaged.lostSlimes = Salvaged::UNCOUNTED;
+    return salvaged;
 }
 
 std::string SaveData::ToJson() const {

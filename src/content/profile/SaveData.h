@@ -33,8 +33,9 @@ struct SaveData {
     struct Salvaged;
 
     static Engine::Result<SaveData> Parse(std::string_view text);
-    /// Every part of the text that can be read: a member of the wrong type keeps its default, and a slime whose
-    /// id or feel cannot be read, or an entry of a list that is not what the list holds, is left out.
+    /// Every part of the text that can be read, record by record: a broken or mistyped member keeps its default, a
+    /// byte that is no UTF-8 reads as U+FFFD, and a slime without a readable id or feel, or an entry of a list that
+    /// is not what the list holds, is left out.
     static Salvaged Salvage(std::string_view text);
 
     std::vector<TriggerContainer> CreativeTriggersList;
@@ -52,6 +53,10 @@ struct SaveData::Salvaged {
     SaveData data;
     /// Nothing was left out or put back to its default.
     bool isWhole = true;
+    /// How many of the text's slimes are left out, as far as the damage lets them be counted; `UNCOUNTED` when
+    /// the damage took the list and every sign of what it held.
+    int lostSlimes = 0;
+    static constexpr int UNCOUNTED = -1;
 };
 
 }  // namespace Velmora::Scripts::PlayerProfile

@@ -43,20 +43,24 @@ bool Exists(const std::string& path) {
 }
 
 Engine::Result<std::string> Read(const std::string& path, size_t limit) {
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // A pipe or a device in a file's place would keep an open or a read waiting for ever.
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file) return SystemFailure("open", path);
     const auto tooLarge = [&] {
         return Engine::Failure{fmt::format("{} is larger than the {} MiB that it may be", path, limit / MiB), EFBIG};
     };
     struct stat status {};
     if (fstat(*file, &status) != 0) return SystemFailure("read", path);
-    if (S_ISREG(status.st_mode) && uint64_t(status.st_size) > limit) return tooLarge();
+    // A folder is refused as the system refuses to read one; anything else that is no file stands for damage.
+    if (S_ISDIR(status.st_mode)) return Engine::Failure{fmt::format("Cannot read {}: Is a directory", path), EISDIR};
+    if (!S_ISREG(status.st_mode)) return Engine::Failure{path + " is not a regular file", NOT_REGULAR};
+    if (uint64_t(status.st_size) > limit) return tooLarge();
     std::string bytes;
     char chunk[1 << 16];
     while (const ssize_t count = read(*file, chunk, sizeof chunk)) {
         if (count < 0 && errno != EINTR) return SystemFailure("read", path);
         if (count > 0) bytes.append(chunk, size_t(count));
-        if (bytes.size() > limit) return tooLarge();  // It grew, or it is no plain file.
+        if (bytes.size() > limit) return tooLarge();  // It grew while it was read.
     }
     return bytes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <string>
 #include <string_view>
 
@@ -13,9 +14,16 @@ enum class Access { Default, OwnerOnly };
 /// Sizes beyond which a file of a kind is not read, since nothing of the app writes one so large.
 inline constexpr size_t MiB = size_t(1) << 20;
 
+/// The code of a read of something that is there but is neither a regular file nor a folder: a pipe, a device, a
+/// socket. Nothing of the app's is ever one, so it stands for a damaged file.
+inline constexpr int NOT_REGULAR = EMEDIUMTYPE;
+/// The code of a write refused because the file could not be read when the app started, and is kept as it was.
+inline constexpr int LEFT_UNREAD = ENOTRECOVERABLE;
+
 bool Exists(const std::string& path);
-/// The whole file, of at most `limit` bytes. A missing file fails with the code ENOENT, a larger one with EFBIG,
-/// unread; any other code is a fault of the system, which says nothing of what the file holds.
+/// The whole file, of at most `limit` bytes, opened without ever waiting for a writer. A missing file fails with the
+/// code ENOENT, a larger one with EFBIG, a folder with EISDIR, anything else that is no regular file with
+/// `NOT_REGULAR`, unread; any other code is a fault of the system, which says nothing of what the file holds.
 Engine::Result<std::string> Read(const std::string& path, size_t limit);
 
 /// Writes beside the file, flushes and renames, so that a failure or a crash leaves the old file whole.

@@ -1,9 +1,12 @@
 #include "platform/storage/KeyValueStore.h"
 
 #include <cerrno>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Json.h"
+#include "engine/core/JsonSalvage.h"
 #include "engine/core/Log.h"
 
 namespace Platform {
@@ -13,74 +16,42 @@ using Engine::Json;
 
 constexpr size_t FILE_LIMIT = 8 * Files::MiB;
 
-/// Gathers the values of a flat object as the parser meets them. A value counts only once the text after it is seen
-/// to be sound, so that a file cut inside a number does not give a shorter number.
-class FlatObjectReader final : public nlohmann::json_sax<Json> {
-public:
-    explicit FlatObjectReader(std::map<std::string, KeyValueStore::Value>& values) : values(values) {}
-
-    /// Some of the text did not belong in a flat object of small values.
-    bool hasStrayParts = false;
-
-    bool null() override { return Take(std::nullopt); }
-    bool boolean(bool value) override { return Take(int(value)); }
-    bool number_integer(number_integer_t value) override { return Take(int(value)); }
-    bool number_unsigned(number_unsigned_t value) override { return Take(int(value)); }
-    bool number_float(number_float_t value, const string_t&) override { return Take(float(value)); }
-    bool string(string_t& value) override { return Take(std::move(value)); }
-    bool binary(binary_t&) override { return Take(std::nullopt); }
-
-    bool start_object(std::size_t) override { return Open(); }
-    bool start_array(std::size_t) override { return depth == 0 ? Stray() : Open(); }
-    bool end_object() override { return Close(); }
-    bool end_array() override { return Close(); }
-    bool key(string_t& name) override {
-        if (depth == 1) {
-            Commit();
-            currentKey = std::move(name);
+/// None for a value that a store never holds, or that does not fit the type it is read as.
+std::optional<KeyValueStore::Value> StoredValue(const Json& json) {
+    using Limits = std::numeric_limits<int>;
+    switch (json.type()) {
+        case Json::value_t::boolean: return int(json.get<bool>());
+        case Json::value_t::number_integer: {
+            const auto number = json.get<int64_t>();
+            if (number < Limits::min() || number > Limits::max()) return std::nullopt;
+            return int(number);
         }
-        return true;
+        case Json::value_t::number_unsigned: {
+            const auto number = json.get<uint64_t>();
+            if (number > uint64_t(Limits::max())) return std::nullopt;
+            return int(number);
+        }
+        case Json::value_t::number_float: {
+            const double number = json.get<double>();
+            if (!(std::abs(number) <= std::numeric_limits<float>::max())) return std::nullopt;
+            return float(number);
+        }
+        case Json::value_t::string: return json.get<std::string>();
+        default: return std::nullopt;
     }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-        pending.reset();
-        hasStrayParts = true;
-        return false;
-    }
-
-private:
-    bool Take(std::optional<KeyValueStore::Value> value) {
-        if (depth == 0) return Stray();
-        if (depth == 1) pending.emplace(std::move(currentKey), std::move(value));
-        return true;
-    }
-    bool Open() {
-        // A nested value is left out, and the rest of the object is still read.
-        if (++depth == 2) hasStrayParts = true;
-        return true;
-    }
-    bool Close() {
-        if (--depth == 0) Commit();
-        return true;
-    }
-    bool Stray() {
-        hasStrayParts = true;
-        return false;
-    }
-    void Commit() {
-        if (pending && pending->second) values[pending->first] = std::move(*pending->second);
-        pending.reset();
-    }
-
-    std::map<std::string, KeyValueStore::Value>& values;
-    int depth = 0;
-    std::string currentKey;
-    std::optional<std::pair<std::string, std::optional<KeyValueStore::Value>>> pending;
-};
+}
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(std::string path, Files::Access access) : path(std::move(path)), access(access) {
+KeyValueStore::KeyValueStore(std::string path, Files::Access access, Copies copies)
+    : path(std::move(path)), access(access), copies(copies) {
     auto text = Files::Read(this->path, FILE_LIMIT);
+    // A file that was never made has no copy beside it; this one was lost.
+    const bool isLost =
+        !text && text.Code() == ENOENT && copies == Copies::Two && Files::Exists(SecondCopyOf(this->path));
+    // A pipe or a folder in the file's place holds nothing of it, and is damage of that one file.
+    const bool isNoFile = !text && text.Code() == Files::NOT_REGULAR;
+    if (isLost || isNoFile) text = std::string();
     if (!text) {
         if (text.Code() == ENOENT) return;
         isFileUnreadable = true;
@@ -90,12 +61,22 @@ KeyValueStore::KeyValueStore(std::string path, Files::Access access) : path(std:
                         text.Error()));
         return;
     }
-    if (Salvage(*text)) return;
+    if (Salvage(*text)) {
+        if (copies == Copies::Two) WriteSecondCopy(*text);
+        return;
+    }
+    const bool isMadeUp = copies == Copies::Two && ReadSecondCopy();
+    hasLostValuesAtThisStart = !isMadeUp;
     // The parser's own message would quote the text, which may hold passwords.
-    Engine::Log::Error("{} is damaged; the {} values that could be read are kept", this->path, values.size());
-    damagedBytes = std::move(*text);
+    Engine::Log::Error("{} is damaged; {} values are kept{}", this->path, values.size(),
+                       isMadeUp ? ", all of them from its second copy" : ", all that could be read");
+    if (!isLost) damagedBytes = std::move(*text);
     hasChanges = true;
     if (const auto saved = Save(); !saved) Engine::Log::Error("{}", saved.Error());
+}
+
+bool KeyValueStore::MayHaveLostValues() const {
+    return hasLostValuesAtThisStart || (!path.empty() && Files::Exists(path + ".damaged-1"));
 }
 
 void KeyValueStore::Set(const std::string& key, Value value) {
@@ -116,22 +97,50 @@ void KeyValueStore::DeleteAll() {
 Engine::Result<> KeyValueStore::Save() {
     if (path.empty() || !hasChanges) return {};
     if (isFileUnreadable) {
-        return Engine::Failure{path + " could not be read at the start, so it is not written over", EIO};
+        return Engine::Failure{path + " could not be read at the start, so it is not written over", Files::LEFT_UNREAD};
     }
     if (auto kept = KeepDamagedFileAside(); !kept) return kept;
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : values) {
         std::visit([&document, &key = key](const auto& held) { document[key] = held; }, value);
     }
-    auto saved = Files::Replace(path, document.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', access);
+    const std::string bytes = document.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+    auto saved = Files::Replace(path, bytes, access);
     hasChanges = !saved;
+    if (saved && copies == Copies::Two) WriteSecondCopy(bytes);
     return saved;
 }
 
 bool KeyValueStore::Salvage(std::string_view text) {
-    FlatObjectReader reader(values);
-    const bool isWhole = Json::sax_parse(text, &reader);
-    return isWhole && !reader.hasStrayParts;
+    Json document;
+    const Engine::LostParts lost = Engine::SalvageJson(text, document);
+    if (!document.is_object()) return false;
+    bool isWhole = lost.empty();
+    for (const auto& [key, json] : document.items()) {
+        if (auto value = StoredValue(json)) {
+            values[key] = std::move(*value);
+        } else {
+            isWhole &= json.is_null();  // A null is no value, and no damage either.
+        }
+    }
+    return isWhole;
+}
+
+bool KeyValueStore::ReadSecondCopy() {
+    const auto text = Files::Read(SecondCopyOf(path), FILE_LIMIT);
+    if (!text) return false;
+    // What the damaged file still held, where its copy holds nothing, is kept; the copy wins where both hold a key.
+    KeyValueStore copy;
+    const bool isWhole = copy.Salvage(*text);
+    for (auto& [key, value] : copy.values) values[key] = std::move(value);
+    return isWhole;
+}
+
+void KeyValueStore::WriteSecondCopy(std::string_view bytes) {
+    const std::string copy = SecondCopyOf(path);
+    if (const auto held = Files::Read(copy, FILE_LIMIT); held && *held == bytes) return;
+    // The store itself is safe; only the help against a later damage is missing.
+    if (const auto written = Files::Replace(copy, bytes, access); !written) Engine::Log::Warning("{}", written.Error());
 }
 
 Engine::Result<> KeyValueStore::KeepDamagedFileAside() {

@@ -1,5 +1,6 @@
 #include "screens/entry/PrivacyViewController.h"
 
+#include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,9 @@ void PrivacyViewController::Accept_OnClick() {
 }
 
 void PrivacyViewController::Decline_OnClick() {
+    if (privacyPolicyModule) {
+        if (const auto kept = privacyPolicyModule->KeepRefusal(); !kept) Engine::Log::Error("{}", kept.Error());
+    }
     hideScreenEvent->SendEvent();
 }
 

@@ -2,8 +2,11 @@
 
 #include "content/catalogue/DataCommutator.h"
 #include "content/catalogue/TriggerNames.h"
+#include "content/profile/PlayerProfileController.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
+#include "engine/text/Localization.h"
+#include "screens/popups/NativePopupController.h"
 
 using namespace Engine;
 
@@ -21,9 +24,11 @@ std::vector<std::string> HomeScreenController::Category::TriggerIdList() const {
 
 void HomeScreenController::Inject(Container& container) {
     dataCommutator = &container.Get<DataCommutator>();
+    profile = &container.Get<Velmora::Scripts::PlayerProfile::PlayerProfileController>();
 }
 
 void HomeScreenController::OnEnable() {
+    if (const auto damage = profile->TakeDamage()) TellOfDamage(*damage);
     const auto build = [this] { StartRoutine(CreateRows()); };
     dataCommutator->IsTriggersContentFilled() ? build() : dataCommutator->OnTriggersContentFilled.Add(this, build);
 }
@@ -41,6 +46,22 @@ Routine HomeScreenController::CreateRows() {
                   {this, &HomeScreenController::TriggerSlot_OnClick});
         co_await EndOfFrame();
     }
+}
+
+void HomeScreenController::TellOfDamage(
+    const Velmora::Scripts::PlayerProfile::PlayerProfileController::Damage& damage) {
+    using namespace Engine::Localization;
+    if (damage.isLeftUnread) {
+        return NativePopupController::ShowNativePopup(Translate("Home/unopened_title"),
+                                                      Translate("Home/unopened_message"));
+    }
+    using Salvaged = Velmora::Scripts::PlayerProfile::SaveData::Salvaged;
+    std::string message = damage.lostSlimes == Salvaged::UNCOUNTED ? Translate("Home/damaged_all")
+                          : damage.lostSlimes == 0                 ? Translate("Home/damaged_none")
+                          : damage.lostSlimes == 1                 ? Translate("Home/damaged_one")
+                                                                   : Format("Home/damaged_many", damage.lostSlimes);
+    if (damage.isCopyKept) message += " " + Translate("Home/damaged_copy");
+    NativePopupController::ShowNativePopup(Translate("Home/damaged_title"), message);
 }
 
 HomeScreenController::Row* HomeScreenController::GetControllerByType(Row::ScrollType type) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/profile/PlayerProfileController.h"
 #include "screens/home/HomeScreenCategoryController.h"
 #include "screens/home/HomeScreenTriggerHandler.h"
 #include "screens/home/IEditorButtonImplementer.h"
@@ -43,8 +44,11 @@ private:
     Row* GetControllerByType(Row::ScrollType type) const;
     TriggerUISettingsList TriggersOf(const Category& category) const;
     void TriggerSlot_OnClick(TriggerUISlot& clickedUiSlot);
+    /// Once a run, what damage to the saved slimes cost.
+    static void TellOfDamage(const Velmora::Scripts::PlayerProfile::PlayerProfileController::Damage& damage);
 
     DataCommutator* dataCommutator = nullptr;
+    Velmora::Scripts::PlayerProfile::PlayerProfileController* profile = nullptr;
     size_t nextCategory = 0;  ///< Kept here, so that a tab that is left half built carries on when it is back.
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/Localization.h"
 #include "platform/sheets/AndroidNativeAlertPopup.h"
+#include "platform/storage/Files.h"
 
 void NativePopupController::ShowNativePopup(const std::string& title, const std::string& message) {
     AndroidNativeAlertPopup::ShowNativePopup(message, title);
@@ -23,7 +24,8 @@ std::string NativePopupController::WhyNotSaved(int code) {
         case EACCES:
         case EPERM:
         case EROFS: return Engine::Localization::Translate("System/not_allowed");
-        case EIO: return Engine::Localization::Translate("System/unreadable_data");
+        case Platform::Files::LEFT_UNREAD: return Engine::Localization::Translate("System/unreadable_data");
+        case EIO: return Engine::Localization::Translate("System/write_error");
         default: return Engine::Localization::Translate("System/not_written");
     }
 }

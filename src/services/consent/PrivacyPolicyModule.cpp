@@ -21,16 +21,28 @@ void PrivacyPolicyModule::Initialize() {
 }
 
 bool PrivacyPolicyModule::IsToAcceptPrivacyPolicy() const {
-    if (isRefusedForThisRun || AppPlayerPrefs::Store()->IsUnreadable()) return false;
-    return AppPlayerPrefs::GetInt(CONSENT_KEY, 1) == 1;
+    const Platform::KeyValueStore& store = *AppPlayerPrefs::Store();
+    if (isRefusedForThisRun || store.IsUnreadable()) return false;
+    // A hand or another program may have written the answer as another type.
+    if (const auto answer = store.Get<int>(CONSENT_KEY)) return *answer == 1;
+    if (const auto answer = store.Get<float>(CONSENT_KEY)) return *answer == 1;
+    if (const auto answer = store.Get<std::string>(CONSENT_KEY)) return *answer == "1";
+    // No answer is a new user's consent, but not where damage may have taken the answer.
+    return !store.MayHaveLostValues();
+}
+
+Engine::Result<> PrivacyPolicyModule::KeepRefusal() {
+    if (AppPlayerPrefs::Store()->Has(CONSENT_KEY)) return {};
+    return SetIsToAcceptPrivacyPolicy(false);
 }
 
 Engine::Result<> PrivacyPolicyModule::SetIsToAcceptPrivacyPolicy(bool isAccepted) {
     // Not through the facade's setter, which would log a failure while the crash reporter still has consent.
     AppPlayerPrefs::Store()->Set(CONSENT_KEY, isAccepted ? 1 : 0);
-    Engine::Result<> saved = AppPlayerPrefs::Store()->IsUnreadable()
-                                 ? Engine::Failure{"The preferences could not be read at start"}
-                                 : AppPlayerPrefs::Save();
+    Engine::Result<> saved =
+        AppPlayerPrefs::Store()->IsUnreadable()
+            ? Engine::Failure{"The preferences could not be read at start", Platform::Files::LEFT_UNREAD}
+            : AppPlayerPrefs::Save();
     isRefusedForThisRun |= !saved;
     OnAcceptPrivacyPolicyValueUpdated(IsToAcceptPrivacyPolicy());
     return saved;

@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include "app/preferences/StatisticsManager.h"
@@ -45,6 +48,7 @@ TEST_F(Preferences, ThatAreDamagedAreKeptAsideEachUnderANameOfItsOwn) {
         Quit();
         data.Write("prefs.json", text);
         data.Write("keys.json", text);
+        std::filesystem::remove(data / "keys.json.last-good");  // Its second copy would make up for the damage.
         Start();
         EXPECT_EQ(StatisticsManager::SessionsCount(), 1);
         const std::string suffix = ".damaged-" + std::to_string(++number);
@@ -61,7 +65,10 @@ TEST_F(Preferences, ThatAreDamagedKeepEveryValueThatCanBeRead) {
     } cases[] = {
         {R"({"a": 1, "b": "two", "c": 3)", {{"a", 1}, {"b", "two"}}, {"c"}},  // The cut may have shortened the last.
         {R"({"a": 1, "b": "tw)", {{"a", 1}}, {"b"}},
-        {"{\"a\": 1, \"b\": \"\xFF\", \"c\": 3}", {{"a", 1}}, {"b", "c"}},
+        {"{\"a\": 1, \"b\": \"\xFF\", \"c\": 3}", {{"a", 1}, {"c", 3}}, {"b"}},
+        {R"({"a": NaN, "b": 1e400, "c": 99999999999, "d": 0.0, "e": "0", "f": 2})",
+         {{"d", 0.0}, {"e", "0"}, {"f", 2}},
+         {"a", "b", "c"}},
         {R"({"a": 1, "nested": {"b": [1]}, "c": 3.5, "d": true})", {{"a", 1}, {"c", 3.5}, {"d", 1}}, {"nested", "b"}},
         {R"([{"a": 1}])", json::object(), {"a"}},
         {"\x01\x02\x03", json::object(), {}},
@@ -71,6 +78,7 @@ TEST_F(Preferences, ThatAreDamagedKeepEveryValueThatCanBeRead) {
         Quit();
         data.Write("prefs.json", text);
         data.Write("keys.json", text);
+        std::filesystem::remove(data / "keys.json.last-good");  // Its second copy would make up for the damage.
         Start();
         Quit();
         for (const std::string file : {"prefs.json", "keys.json"}) {
@@ -79,6 +87,51 @@ TEST_F(Preferences, ThatAreDamagedKeepEveryValueThatCanBeRead) {
             for (const std::string& key : lost) EXPECT_FALSE(stored.contains(key)) << file;
         }
     }
+}
+
+TEST_F(Preferences, TheKeyStoreComesBackFromItsSecondCopyAndAPipeIsDamageThatNeverWaits) {
+    Start();
+    for (int i = 0; i < 20; ++i) Device().secureStore->Set(fmt::format("cryptodata:file{}.json", i), i * 12345);
+    ASSERT_TRUE(Device().secureStore->Save());
+    AppPlayerPrefs::SetInt("kept", 7);
+    Quit();
+    const std::string keys = data.Read("keys.json");
+    ASSERT_EQ(data.Read("keys.json.last-good"), keys);
+    const auto pipe = [](const std::filesystem::path& path) {
+        std::filesystem::remove(path);
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    };
+    const struct {
+        std::string name;
+        std::function<void(const std::filesystem::path&)> spoil;
+    } cases[] = {
+        {"cut", [&](const auto& path) { std::filesystem::resize_file(path, keys.size() / 3); }},
+        {"flipped", [&](const auto&) { data.Write("keys.json", std::string(keys).replace(40, 1, "\x07")); }},
+        {"zeroed", [&](const auto&) { data.Write("keys.json", std::string(keys.size(), '\0')); }},
+        {"gone", [](const auto& path) { std::filesystem::remove(path); }},
+        {"pipe", pipe},
+    };
+    for (const auto& [name, spoil] : cases) {
+        SCOPED_TRACE(name);
+        spoil(data / "keys.json");
+        Start();
+        for (int i = 0; i < 20; ++i) {
+            EXPECT_EQ(Device().secureStore->Get<int>(fmt::format("cryptodata:file{}.json", i)), i * 12345);
+        }
+        EXPECT_FALSE(Device().secureStore->HasLostValuesAtThisStart());
+        Quit();
+        EXPECT_EQ(json::parse(data.Read("keys.json")), json::parse(keys)) << "it is whole again";
+    }
+
+    pipe(data / "prefs.json");
+    Start();
+    EXPECT_TRUE(Device().preferences->HasLostValuesAtThisStart());
+    EXPECT_FALSE(Device().preferences->IsUnreadable());
+    AppPlayerPrefs::SetInt("after", 1);
+    Quit();
+    EXPECT_TRUE(std::filesystem::is_regular_file(data / "prefs.json")) << "a save puts a file in the pipe's place";
+    Start();
+    EXPECT_TRUE(Device().preferences->MayHaveLostValues()) << "a copy of what was there is kept aside";
 }
 
 TEST_F(Preferences, ThatCannotBeReadAreLeftAsTheyAreAndSaySoEvenWhenTheLogIsSilent) {

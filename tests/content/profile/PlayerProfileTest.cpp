@@ -62,7 +62,7 @@ TEST_F(Profile, ThatIsDamagedKeepsWhatCanBeReadAndACopyAsideWithItsPassword) {
         std::string text;
         SaveData kept;
     } cases[] = {
-        {R"({"FavoriteTriggers": ["gold")", {}},
+        {R"({"FavoriteTriggers": ["gold")", {.FavoriteTriggers = {"gold"}}},
         {R"({"FavoriteTriggers": "gold", "UnlockedTriggers": ["gold_IsAvailibleFor_1"]})",
          {.UnlockedTriggers = {"gold_IsAvailibleFor_1"}}},
         {R"({"FavoriteTriggers": ["gold", 5, null, "pink"]})", {.FavoriteTriggers = {"gold", "pink"}}},
@@ -163,16 +163,21 @@ TEST_F(Profile, ThatCannotBeReadIsLeftAsItIsAndNoChangeIsSaved) {
     }
 }
 
-TEST_F(Profile, WhosePasswordIsLostIsKeptAsideAsItIs) {
+TEST_F(Profile, WhosePasswordIsLostComesBackFromTheKeysSecondCopyAndIsNeverKeptAsideWithoutOne) {
     Start();
     ASSERT_TRUE(Player().AddTriggerToFavorite("gold"));
     Quit();
     const std::string bytes = data.Read("network/playerData.dat");
     std::filesystem::remove(data / "keys.json");
     Start();
-    EXPECT_THAT(Player().GetFavoritesList(), IsEmpty());
+    EXPECT_THAT(Player().GetFavoritesList(), ElementsAre("gold"));
     Quit();
-    EXPECT_EQ(data.Read("network/playerData.dat.damaged-1"), bytes);
+
+    for (const char* file : {"keys.json", "keys.json.last-good"}) std::filesystem::remove(data / file);
+    Start();
+    EXPECT_THAT(Player().GetFavoritesList(), IsEmpty()) << "no password is left anywhere";
+    Quit();
+    EXPECT_FALSE(std::filesystem::exists(data / "network/playerData.dat.damaged-1")) << "nothing could open it";
 }
 
 }  // namespace

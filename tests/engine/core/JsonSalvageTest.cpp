@@ -1,0 +1,148 @@
+#include "engine/core/JsonSalvage.h"
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+using Engine::BadText;
+using Engine::Json;
+
+/// The document and where it lost parts.
+struct Salvaged {
+    Json value;
+    Engine::LostParts lostParts;
+    bool IsWhole() const { return lostParts.empty(); }
+};
+
+Salvaged SalvageJson(std::string_view text, BadText badText = BadText::Lose) {
+    Salvaged salvaged;
+    salvaged.lostParts = Engine::SalvageJson(text, salvaged.value, badText);
+    return salvaged;
+}
+using testing::IsEmpty;
+
+namespace {
+
+/// A profile as the app writes it: indented with tabs, one member a line.
+Json Profile() {
+    Json slimes = Json::array();
+    for (const std::string id : {"one", "two", "three"}) {
+        Json points = Json::array();
+        for (int i = 0; i < 4; ++i) points.push_back({{"x", i * 0.5}, {"y", -i}, {"z", 1.25}});
+        slimes.push_back({{"Id", id}, {"Name", "Slime " + id}, {"Points", points}, {"Bank", "syrup"}});
+    }
+    return {{"Slimes", slimes}, {"Favourites", {"gold", "pink", "raspberry"}}};
+}
+
+std::string Written(const Json& json) {
+    return json.dump(1, '\t');
+}
+
+TEST(JsonSalvage, ReadsASoundTextWholeInItsOrder) {
+    for (const std::string& text : {Written(Profile()), Profile().dump(), Profile().dump(2)}) {
+        const auto salvaged = SalvageJson(text);
+        EXPECT_TRUE(salvaged.IsWhole()) << testing::PrintToString(salvaged.lostParts);
+        EXPECT_EQ(salvaged.value, Profile());
+    }
+    EXPECT_EQ(SalvageJson(R"({"a": "\u00e9\ud83d\ude00\n", "b": -0.0, "c": 18446744073709551615, "d": [true, null]})")
+                  .value.dump(),
+              R"({"a":"é😀\n","b":-0.0,"c":18446744073709551615,"d":[true,null]})");
+}
+
+TEST(JsonSalvage, ABrokenValueCostsOnlyItself) {
+    const std::string text = Written(Profile());
+    const auto replaced = [&](std::string_view from, std::string_view to) {
+        std::string damaged = text;
+        damaged.replace(damaged.find(from), from.size(), to);
+        return damaged;
+    };
+    const struct {
+        std::string text;
+        std::string lost;
+        std::vector<std::string> slimes;
+        std::vector<std::string> favourites;
+    } cases[] = {
+        // A value that is no JSON, a number too large for any type, and a byte that is no UTF-8.
+        {replaced("\"Slime one\"", "NaN"), "/Slimes/0/Name", {"one", "two", "three"}, {"gold", "pink", "raspberry"}},
+        {replaced("1.25", "1e400"), "/Slimes/0/Points/0/z", {"one", "two", "three"}, {"gold", "pink", "raspberry"}},
+        {replaced("\"pink\"", "\"p\xFFnk\""), "/Favourites/1", {"one", "two", "three"}, {"gold", "raspberry"}},
+        // A comma turned into another sign, a lost quote, and a stray bracket.
+        {replaced("\"Slime two\",", "\"Slime two\";"),
+         "/Slimes/1/Name/,",
+         {"one", "two", "three"},
+         {"gold", "pink", "raspberry"}},
+        {replaced("\"Bank\": \"syrup\"", "\"Bank: \"syrup\""),
+         "/Slimes/0/Bank: ",
+         {"one", "two", "three"},
+         {"gold", "pink", "raspberry"}},
+        {replaced("\"Id\": \"two\",", "\"Id\": \"two\"},"),
+         "/Slimes/2",
+         {"one", "two", "three"},
+         {"gold", "pink", "raspberry"}},
+        {replaced("\"Id\": \"two\",", "\"Id\": \"two\"]],"),
+         "/Slimes/1/?",
+         {"one", "two", "three"},
+         {"gold", "pink", "raspberry"}},
+        // A changed first byte.
+        {"x" + text.substr(1), "/", {"one", "two", "three"}, {"gold", "pink", "raspberry"}},
+    };
+    for (const auto& [damaged, lost, slimes, favourites] : cases) {
+        SCOPED_TRACE(damaged);
+        const auto salvaged = SalvageJson(damaged);
+        EXPECT_THAT(salvaged.lostParts, testing::Contains(lost));
+        std::vector<std::string> ids;
+        for (const Json& slime : salvaged.value.value("Slimes", Json::array())) {
+            if (slime.contains("Id")) ids.push_back(slime["Id"]);
+        }
+        EXPECT_EQ(ids, slimes);
+        EXPECT_EQ(salvaged.value.value("Favourites", Json::array()), Json(favourites));
+    }
+}
+
+TEST(JsonSalvage, ACutTextKeepsWhatStandsWholeBeforeTheCut) {
+    const std::string text = Written(Profile());
+    size_t previousSlimes = 3;
+    for (size_t length = text.size(); length-- > 0;) {
+        const auto salvaged = SalvageJson(text.substr(0, length));
+        ASSERT_FALSE(salvaged.IsWhole()) << length;
+        const Json slimes = salvaged.value.is_object() ? salvaged.value.value("Slimes", Json::array()) : Json::array();
+        // An entry of a list that was cut is left out whole, so a slime never comes back with fewer points.
+        for (size_t i = 0; i < slimes.size(); ++i) EXPECT_EQ(slimes[i], Profile()["Slimes"][i]) << length;
+        EXPECT_LE(slimes.size(), previousSlimes) << length;
+        previousSlimes = slimes.size();
+    }
+    const std::string cutInNumber = R"({"a": 1, "b": 12)";
+    EXPECT_EQ(SalvageJson(cutInNumber).value, Json({{"a", 1}})) << "12 may have been 1234";
+}
+
+TEST(JsonSalvage, NestingPastReasonIsReadPastAndTheRestKept) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string text = R"({"a": 1, "unknown": )" + deep + R"(, "b": [2]})";
+    const auto salvaged = SalvageJson(text);
+    EXPECT_EQ(salvaged.value["a"], 1);
+    EXPECT_EQ(salvaged.value["b"], Json({2}));
+    ASSERT_EQ(salvaged.lostParts.size(), 1);
+    EXPECT_THAT(salvaged.lostParts[0], testing::StartsWith("/unknown/0/0/"));
+
+    Json nested = "leaf";
+    for (int i = 0; i < 60; ++i) nested = Json::array({nested});
+    EXPECT_THAT(SalvageJson(Written({{"kept", nested}})).lostParts, IsEmpty());
+}
+
+TEST(JsonSalvage, ABadByteInTextIsLostOrReadAsAReplacement) {
+    const std::string text = "{\"name\": \"Gl\xC3\xB6p \xFF\xC3\", \"lone\": \"\\ud800\"}";
+    EXPECT_EQ(SalvageJson(text, BadText::Lose).value, Json::object());
+    const auto replaced = SalvageJson(text, BadText::Replace);
+    EXPECT_EQ(replaced.value, Json({{"name", "Gl\xC3\xB6p \xEF\xBF\xBD\xEF\xBF\xBD"}, {"lone", "\xEF\xBF\xBD"}}));
+    EXPECT_THAT(replaced.lostParts, testing::ElementsAre("/name", "/lone")) << "they are kept, but not as written";
+}
+
+TEST(JsonSalvage, NothingReadableGivesNull) {
+    for (const std::string& text : {std::string(), std::string("   "), std::string(64, '\0')}) {
+        const auto salvaged = SalvageJson(text);
+        EXPECT_FALSE(salvaged.IsWhole());
+        EXPECT_TRUE(salvaged.value.is_null() || salvaged.value.empty());
+    }
+}
+
+}  // namespace
