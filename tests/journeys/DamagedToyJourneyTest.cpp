@@ -162,6 +162,9 @@ TEST(DamagedToyJourney, EachDamagedFieldIsRefusedByNameAndTheAppPlaysOn) {
         if (!alsoKind.is_null()) damaged["inGameSettings"]["kind"] = alsoKind;
         const std::string before = phone.folder.Read("data/Log/logError.txt");
         EXPECT_EQ(feed(toy, Bundle(toy, damaged, damage), false), isOnFirst ? "Blush Pearl" : "Coral Swirl");
+        app.Do("until shown AlertOkButton");
+        EXPECT_TRUE(app.ShowsText("This toy could not be opened"));
+        app.DoAll({"tap AlertOkButton", "until gone AlertOkButton"});
         EXPECT_GE(app.Errors(), 1);
         const std::string lines = phone.folder.Read("data/Log/logError.txt").substr(before.size());
         EXPECT_THAT(lines, testing::HasSubstr(toy));

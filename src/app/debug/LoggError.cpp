@@ -22,6 +22,8 @@ constexpr size_t MAX_EARLY_BYTES = 64 << 10;
 /// Of the previous run's errors, the newest are kept.
 constexpr size_t MAX_BACKUP_BYTES = 16 * Platform::Files::MiB;
 constexpr int MAX_STACK_FRAMES = 16;
+/// As an analytics journal: when the run's errors outgrow it, the newer half of them is kept.
+constexpr size_t MAX_LOG_BYTES = 256 << 10;
 
 struct EarlyErrors : Engine::Tracked {
     std::string lines;
@@ -96,7 +98,21 @@ void LoggError::Write(const std::string& lines) {
         if (opened) writer.emplace(std::move(*opened));
     }
     if (!writer) return;
-    [[maybe_unused]] const auto written = Platform::PlainFile::Append(*writer, lines);
+    if (writtenBytes + lines.size() > MAX_LOG_BYTES) KeepNewerHalf();
+    if (!writer) return;
+    if (Platform::PlainFile::Append(*writer, lines)) writtenBytes += lines.size();
+}
+
+void LoggError::KeepNewerHalf() {
+    writer.reset();
+    const auto end = Platform::PlainFile::ReadEnd(folder, FILE_NAME, MAX_LOG_BYTES / 2);
+    const size_t firstWhole = end ? end->find('\n') : std::string::npos;
+    const std::string kept = firstWhole == std::string::npos ? "" : end->substr(firstWhole + 1);
+    auto replaced = Platform::Files::Replace(folder + '/' + FILE_NAME, kept);
+    auto opened = replaced ? Platform::PlainFile::OpenToAppend(folder, FILE_NAME, false) : replaced.AsFailure();
+    hasFailed = !opened;
+    if (opened) writer.emplace(std::move(*opened));
+    writtenBytes = kept.size();
 }
 
 }  // namespace Tessavo::ApplicationUtils

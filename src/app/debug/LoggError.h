@@ -8,7 +8,8 @@
 
 namespace Tessavo::ApplicationUtils {
 
-/// Copies the run's errors into a file, and keeps the previous run's beside it. Lives from its scene to the exit.
+/// Copies the run's errors into a file of a bounded size, and keeps the previous run's beside it. Lives from its scene
+/// to the exit.
 /// A log that is a link, or not a plain file, is left alone and nothing is written.
 class LoggError final : public Engine::Component {
 public:
@@ -24,9 +25,11 @@ private:
     void Awake() override;
     void Start() override;
     void Write(const std::string& lines);
+    void KeepNewerHalf();
 
     std::string folder;  ///< Empty until awake.
     std::optional<Platform::FileDescriptor> writer;
+    size_t writtenBytes = 0;
     bool hasFailed = false;
 };
 

@@ -449,6 +449,9 @@ private:
             } else if (const size_t length = Utf8Length(text.substr(p))) {
                 out += text.substr(p, length);
                 p += length;
+            } else if (badText == BadText::Keep) {
+                out += char(c);
+                ++p;
             } else {
                 AppendUtf8(out, REPLACEMENT);
                 isSound &= badText == BadText::Replace;
@@ -498,7 +501,7 @@ private:
         if (*code >= 0xD800 && *code <= 0xDFFF) {
             AppendUtf8(out, REPLACEMENT);
             hasReplaced = true;
-            return badText == BadText::Replace;
+            return badText != BadText::Lose;
         }
         AppendUtf8(out, *code);
         return true;

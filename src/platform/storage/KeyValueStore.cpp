@@ -41,6 +41,43 @@ std::optional<KeyValueStore::Value> StoredValue(const Json& json) {
     }
 }
 
+/// A string with its bytes as they are: a file name need not be UTF-8, and is kept as the system gave it.
+std::string Quoted(std::string_view bytes) {
+    std::string quoted = "\"";
+    for (const unsigned char c : bytes) {
+        switch (c) {
+            case '"': quoted += "\\\""; break;
+            case '\\': quoted += "\\\\"; break;
+            case '\b': quoted += "\\b"; break;
+            case '\f': quoted += "\\f"; break;
+            case '\n': quoted += "\\n"; break;
+            case '\r': quoted += "\\r"; break;
+            case '\t': quoted += "\\t"; break;
+            default: quoted += c < 0x20 ? fmt::format("\\u{:04x}", c) : std::string(1, char(c));
+        }
+    }
+    return quoted + '"';
+}
+
+/// One member a line, as an indented writer puts them, so that damage to one costs no other.
+std::string Written(const std::map<std::string, KeyValueStore::Value>& values) {
+    std::string text = "{";
+    for (const auto& [key, value] : values) {
+        text += text.size() == 1 ? "\n  " : ",\n  ";
+        text += Quoted(key) + ": ";
+        text += std::visit(
+            [](const auto& held) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::string>) {
+                    return Quoted(held);
+                } else {
+                    return nlohmann::json(held).dump();
+                }
+            },
+            value);
+    }
+    return text + (values.empty() ? "}\n" : "\n}\n");
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::string path, Files::Access access, Copies copies)
@@ -100,11 +137,7 @@ Engine::Result<> KeyValueStore::Save() {
         return Engine::Failure{path + " could not be read at the start, so it is not written over", Files::LEFT_UNREAD};
     }
     if (auto kept = KeepDamagedFileAside(); !kept) return kept;
-    nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : values) {
-        std::visit([&document, &key = key](const auto& held) { document[key] = held; }, value);
-    }
-    const std::string bytes = document.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+    const std::string bytes = Written(values);
     auto saved = Files::Replace(path, bytes, access);
     hasChanges = !saved;
     if (saved && copies == Copies::Two) WriteSecondCopy(bytes);
@@ -113,7 +146,7 @@ Engine::Result<> KeyValueStore::Save() {
 
 bool KeyValueStore::Salvage(std::string_view text) {
     Json document;
-    const Engine::LostParts lost = Engine::SalvageJson(text, document);
+    const Engine::LostParts lost = Engine::SalvageJson(text, document, Engine::BadText::Keep);
     if (!document.is_object()) return false;
     bool isWhole = lost.empty();
     for (const auto& [key, json] : document.items()) {

@@ -4,7 +4,9 @@
 #include "app/values/Extension.h"
 #include "content/catalogue/DataCommutator.h"
 #include "content/catalogue/TriggerNames.h"
+#include "engine/text/Localization.h"
 #include "play/host/TriggerLoader.h"
+#include "screens/popups/NativePopupController.h"
 #include "screens/selection/SelectTriggerController.h"
 
 using Tessavo::ApplicationUtils::Extension::ToLower;
@@ -29,6 +31,11 @@ void GameManager::SelectTriggerController_OnNewItemSelectedEvent(const std::stri
     const auto onLoaded = [this, idItem, loadedTriggerCallback](std::shared_ptr<TriggerSettings> settings) {
         Show(settings);
         if (settings) RememberBundle(idItem);
+        // Its download is set aside, and its slot fetches it anew at the next tap.
+        if (!settings) {
+            NativePopupController::ShowNativePopup(Engine::Localization::Translate("Toy/not_opened_title"),
+                                                   Engine::Localization::Translate("Toy/not_opened_message"));
+        }
         loadedTriggerCallback();
     };
     dataCommutator.LoadTriggerSettingsWithID(ToLower(idItem), {this, onLoaded});

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
@@ -132,6 +133,36 @@ TEST_F(ProtectedFiles, ArePlainInDevelopmentMode) {
     ASSERT_TRUE(Write("abc"));
     EXPECT_EQ(folder.Read("network/x.json"), "abc");
     EXPECT_EQ(Read(), "abc");
+}
+
+TEST_F(ProtectedFiles, GiveWhatADamagedCipherTextStillHolds) {
+    std::string text;
+    for (int i = 0; text.size() < 1000; ++i) text += fmt::format("line {} of the text\n", i);
+    const std::string bytes = *CryptoManager::EncryptString(text, "7");
+    const auto withBlocks = [&](size_t from, size_t to) {  // The text with [from, to) garbled.
+        return std::pair{text.substr(0, from), text.substr(to)};
+    };
+    const struct {
+        std::string name;
+        std::string damaged;
+        std::pair<std::string, std::string> kept;  ///< What comes back before and after the garbled bytes.
+    } cases[] = {
+        // A changed byte garbles its own block and the same byte of the next.
+        {"flipped", std::string(bytes).replace(500, 1, 1, char(bytes[500] ^ 0x41)), withBlocks(496, 517)},
+        {"cut", bytes.substr(0, 700), {text.substr(0, 688), ""}},
+        {"cut at a block", bytes.substr(0, 704), {text.substr(0, 704), ""}},
+    };
+    for (const auto& [name, damaged, kept] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(CryptoManager::DecryptString(damaged, "7"));
+        const auto salvaged = CryptoManager::SalvageString(damaged, "7");
+        ASSERT_TRUE(salvaged);
+        EXPECT_TRUE(salvaged->starts_with(kept.first));
+        EXPECT_TRUE(salvaged->ends_with(kept.second));
+        EXPECT_LE(salvaged->size(), text.size());
+    }
+    EXPECT_FALSE(CryptoManager::SalvageString(bytes, "8")) << "a wrong password gives no text at all";
+    EXPECT_FALSE(CryptoManager::SalvageString(bytes.substr(0, 15), "7"));
 }
 
 }  // namespace

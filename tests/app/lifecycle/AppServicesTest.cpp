@@ -7,6 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/SyntheticInput.h"
 #include "platform/device/Device.h"
+#include "platform/storage/Files.h"
+#include "screens/popups/NativePopupController.h"
 #include "support/AppTest.h"
 
 using namespace Engine;
@@ -112,6 +114,25 @@ TEST_F(AppServices, LogTheErrorsOfThisRunAndKeepThoseOfTheLast) {
     Quit();
     EXPECT_EQ(data.Read("Log/logErrorBackup.txt"), firstRun + '\n');
     EXPECT_EQ(data.Read("Log/logError.txt"), "");
+}
+
+TEST_F(AppServices, KeepTheNewestErrorsOfARunThatLogsWithoutEnd) {
+    StartWithErrorLog();
+    LoadScene([](SceneObject&, Container&) {});
+    for (int i = 0; i < 20000; ++i) Log::Error("the same failure, once more: {}", i);
+    const std::string log = data.Read("Log/logError.txt");
+    EXPECT_LE(log.size(), 256u << 10);
+    EXPECT_GE(log.size(), 64u << 10);
+    EXPECT_THAT(log, HasSubstr("once more: 19999 ||"));
+    EXPECT_THAT(log, Not(HasSubstr("once more: 0 ||")));
+    EXPECT_TRUE(log.starts_with("***Error***")) << "whole lines only";
+}
+
+TEST_F(AppServices, TellAWriteThatFailedApartFromAFileThatCouldNotBeRead) {
+    Start();
+    EXPECT_THAT(NativePopupController::WhyNotSaved(EIO), HasSubstr("error while Velmora was writing"));
+    EXPECT_THAT(NativePopupController::WhyNotSaved(Platform::Files::LEFT_UNREAD),
+                HasSubstr("could not read its saved data when it started"));
 }
 
 }  // namespace

@@ -21,6 +21,14 @@ namespace {
 
 using Preferences = AppTest;
 
+/// A stored value as JSON, or null.
+json Stored(const Platform::KeyValueStore& store, const std::string& key) {
+    if (const auto number = store.Get<int>(key)) return *number;
+    if (const auto number = store.Get<float>(key)) return *number;
+    if (const auto text = store.Get<std::string>(key)) return *text;
+    return nullptr;
+}
+
 TEST_F(Preferences, SurviveARestartWhichIsCounted) {
     Start();
     EXPECT_EQ(StatisticsManager::SessionsCount(), 1);
@@ -31,9 +39,14 @@ TEST_F(Preferences, SurviveARestartWhichIsCounted) {
     AppPlayerPrefs::SetInt("gone", 1);
     AppPlayerPrefs::DeleteKey("gone");
 
+    // A file name need not be UTF-8, and is kept with its bytes as they are.
+    AppPlayerPrefs::SetString("AndroidSelectedImagePath", "/pictures/caf\xE9\x01.jpg");
+
     Start();
     EXPECT_EQ(StatisticsManager::SessionsCount(), 2);
     EXPECT_EQ(AppPlayerPrefs::GetString("text"), "caf\xC3\xA9 \"quoted\"");
+    EXPECT_EQ(AppPlayerPrefs::GetString("AndroidSelectedImagePath"), "/pictures/caf\xE9\x01.jpg");
+    EXPECT_FALSE(Device().preferences->MayHaveLostValues());
     EXPECT_EQ(AppPlayerPrefs::GetFloat("whole float"), 2);
     EXPECT_FALSE(AppPlayerPrefs::GetBool("flag", true));
     EXPECT_FALSE(StatisticsManager::IsTapticEnabled()) << "only 1 is true";
@@ -65,7 +78,7 @@ TEST_F(Preferences, ThatAreDamagedKeepEveryValueThatCanBeRead) {
     } cases[] = {
         {R"({"a": 1, "b": "two", "c": 3)", {{"a", 1}, {"b", "two"}}, {"c"}},  // The cut may have shortened the last.
         {R"({"a": 1, "b": "tw)", {{"a", 1}}, {"b"}},
-        {"{\"a\": 1, \"b\": \"\xFF\", \"c\": 3}", {{"a", 1}, {"c", 3}}, {"b"}},
+        {"{\"a\": 1, \"b\": \"\xFF\", \"c\": 3}", {{"a", 1}, {"c", 3}}, {}},  // A file name's bytes, kept.
         {R"({"a": NaN, "b": 1e400, "c": 99999999999, "d": 0.0, "e": "0", "f": 2})",
          {{"d", 0.0}, {"e", "0"}, {"f", 2}},
          {"a", "b", "c"}},
@@ -81,10 +94,11 @@ TEST_F(Preferences, ThatAreDamagedKeepEveryValueThatCanBeRead) {
         std::filesystem::remove(data / "keys.json.last-good");  // Its second copy would make up for the damage.
         Start();
         Quit();
-        for (const std::string file : {"prefs.json", "keys.json"}) {
-            const json stored = json::parse(data.Read(file));
-            for (const auto& [key, value] : kept.items()) EXPECT_EQ(stored.value(key, json()), value) << file;
-            for (const std::string& key : lost) EXPECT_FALSE(stored.contains(key)) << file;
+        // As the next run reads them: a kept string may hold bytes that are no UTF-8.
+        Start();
+        for (const auto& store : {Device().preferences, Device().secureStore}) {
+            for (const auto& [key, value] : kept.items()) EXPECT_EQ(Stored(*store, key), value) << key;
+            for (const std::string& key : lost) EXPECT_FALSE(store->Has(key)) << key;
         }
     }
 }

@@ -135,6 +135,9 @@ TEST(JsonSalvage, ABadByteInTextIsLostOrReadAsAReplacement) {
     const auto replaced = SalvageJson(text, BadText::Replace);
     EXPECT_EQ(replaced.value, Json({{"name", "Gl\xC3\xB6p \xEF\xBF\xBD\xEF\xBF\xBD"}, {"lone", "\xEF\xBF\xBD"}}));
     EXPECT_THAT(replaced.lostParts, testing::ElementsAre("/name", "/lone")) << "they are kept, but not as written";
+    const auto kept = SalvageJson(text, BadText::Keep);
+    EXPECT_EQ(kept.value["name"].get<std::string>(), "Gl\xC3\xB6p \xFF\xC3");
+    EXPECT_EQ(kept.value["lone"], "\xEF\xBF\xBD");
 }
 
 TEST(JsonSalvage, NothingReadableGivesNull) {
