@@ -130,10 +130,18 @@ TEST_F(PlayJourney, AToyThatCannotBeLoadedLeavesThePresentOneOrTheBuiltInSlime) 
         }
     }
 
+    const auto toldOfIt = [](Drive& app) {
+        app.Do("until shown AlertOkButton");
+        const bool isTold = app.ShowsText("This toy could not be opened");
+        app.DoAll({"tap AlertOkButton", "until gone AlertOkButton", "wait 0.5"});
+        return isTold;
+    };
     Drive& app = StartWithFavourites({"kaleidoscope", "honey"});
     EXPECT_EQ(app.Text("TriggerName"), "Rose Gloss");
+    EXPECT_TRUE(toldOfIt(app));
     app.DoAll({"tap Strip/honey", "wait 1"});
     const Bitmap present = app.Shot();
+    // The tap fetches it anew.
     app.DoAll({"tap Strip/kaleidoscope", "wait 1", "until shown Strip/honey/SelectionMark"});
     EXPECT_EQ(app.Text("TriggerName"), "Wild Honey");
     EXPECT_LT(Difference(app.Shot(), present), 20);
