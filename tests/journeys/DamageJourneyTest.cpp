@@ -280,6 +280,22 @@ TEST_P(Damage, APipeInAFilesPlaceIsDamageOfThatFileAndNeverHangsTheStart) {
     }
 }
 
+TEST(DamageJourney, APipeInABundlesPlaceIsSetAsideAndFetchedAgain) {
+    Phone phone;
+    phone.Start().Do("play raccoon");
+    phone.Quit();
+    const fs::path bundle = phone.folder / "data/network/raccoon.vidnet3d";
+    ASSERT_TRUE(fs::is_regular_file(bundle));
+    fs::remove(bundle);
+    ASSERT_EQ(mkfifo(bundle.c_str(), 0600), 0);
+    Drive& app = phone.Start();
+    app.Try("play raccoon");
+    app.Do("wait 1");
+    EXPECT_TRUE(app.ShowsText("This toy could not be opened"));
+    app.DoAll({"tap AlertOkButton", "until gone AlertOkButton", "play raccoon"});
+    EXPECT_TRUE(fs::is_regular_file(bundle));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kept, Damage, testing::Values(Kept::Plain, Kept::Enciphered),
                          [](const auto& kept) { return kept.param == Kept::Plain ? "Plain" : "Enciphered"; });
 

@@ -1,5 +1,8 @@
 #include "engine/assets/Bundle.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <nlohmann/json.hpp>
@@ -54,6 +57,20 @@ bool HasType(const Json& fields, std::string_view type) {
     return found != fields.end() && found->is_string() && found->get_ref<const std::string&>() == type;
 }
 
+/// Only a regular file, opened without waiting: a pipe in a bundle's place would hold the loader for ever.
+zip* OpenArchive(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    struct stat status {};
+    zip* archive = nullptr;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        int error = 0;
+        archive = zip_fdopen(descriptor, ZIP_RDONLY, &error);  // Which owns the descriptor from then on.
+    }
+    if (!archive) close(descriptor);
+    return archive;
+}
+
 }  // namespace
 
 Result<std::string> ReadArchiveFile(zip* archive, const std::string& name) {
@@ -62,7 +79,7 @@ Result<std::string> ReadArchiveFile(zip* archive, const std::string& name) {
 }
 
 Bundle::Opened Bundle::Open(const std::string& path) {
-    Archive archive(zip_open(path.c_str(), ZIP_RDONLY, nullptr), zip_discard);
+    Archive archive(OpenArchive(path), zip_discard);
     auto objects = archive ? ReadObjects(archive.get()) : Failure{"it is missing or not a zip"};
     if (!objects) return Failure{fmt::format("Cannot open the bundle {}: {}", path, objects.Error())};
     return std::make_shared<Bundle>(archive.release(), std::make_unique<Json>(std::move(*objects)));

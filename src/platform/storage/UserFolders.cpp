@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
+
+#include "platform/storage/Files.h"
 
 namespace Platform::UserFolders {
 namespace {
@@ -34,7 +36,9 @@ std::string Config() {
 std::string Pictures() {
     constexpr std::string_view ASSIGNMENT = "XDG_PICTURES_DIR=\"", HOME = "$HOME";
     std::string folder = Home() + "/Pictures";
-    std::ifstream file(Config() + "/user-dirs.dirs");
+    // Read as every file of the user's is: never waiting on a pipe in its place.
+    const auto text = Files::Read(Config() + "/user-dirs.dirs", Files::MiB);
+    std::istringstream file(text ? *text : "");
     for (std::string line; std::getline(file, line);) {
         if (!line.starts_with(ASSIGNMENT)) continue;
         folder = line.substr(ASSIGNMENT.size(), line.rfind('"') - ASSIGNMENT.size());
