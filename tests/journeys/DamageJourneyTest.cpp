@@ -224,6 +224,8 @@ TEST_P(Damage, ToThePreferencesNeverTurnsARefusedConsentOn) {
         EXPECT_TRUE(first.isNoticeShown);
         EXPECT_EQ(Found().slimes, made.slimes);
         const Run second = StartDamaged();
+        std::cout << fmt::format("{}: recorded at that start {}, at the next {}; {} of {} slimes kept\n", damage.name,
+                                 first.isRecorded, second.isRecorded, Found().slimes.size(), made.slimes.size());
         EXPECT_FALSE(second.isRecorded) << "the refusal holds at every later start";
         EXPECT_TRUE(second.isNoticeShown) << "as a refusal does";
         EXPECT_EQ(Found().consent, 0);
@@ -244,6 +246,8 @@ TEST_P(Damage, ToTheKeysNeverCostsTheProfile) {
         const Run run = StartDamaged();
         EXPECT_FALSE(run.isRecorded);
         const Belongings found = Found();
+        std::cout << fmt::format("{}: {} of {} slimes and {} of {} favourites kept\n", damage.name, found.slimes.size(),
+                                 made.slimes.size(), found.favourites.size(), made.favourites.size());
         EXPECT_EQ(found.slimes, made.slimes);
         EXPECT_EQ(found.favourites, made.favourites);
         for (const auto& entry : fs::directory_iterator(phone.folder / "data/network")) {
