@@ -84,9 +84,10 @@ Result<> Keep(const ContentLoader::ContentContainer& content, const Result<std::
 }
 
 /// Trying again cannot help a file that found no room, no server or no time to arrive in, nor one that the host
-/// sends damaged: each would only cost the user the same bytes again.
+/// sends damaged or too large: each would only cost the user the same bytes again.
 bool IsWorthRetrying(int code) {
-    return code != ENOSPC && code != ENETUNREACH && code != ETIMEDOUT && code != ContentLoader::DAMAGED;
+    return code != ENOSPC && code != ENETUNREACH && code != ETIMEDOUT && code != ContentLoader::DAMAGED &&
+           code != EFBIG;
 }
 
 void ClearCacheOfOtherVersion() {
