@@ -238,6 +238,21 @@ const Case CASES[] = {
              test.Bounded(app, fmt::format("start {}", start));
          }
      }},
+    {"ATranslationTableAsLargeAsMayBe",
+     [](OutsideInputJourney& test) {
+         std::string table = "Key,English";
+         while (table.size() < (250 << 10)) table += fmt::format("\nterm{},{}", table.size(), std::string(40, 'x'));
+         test.List({"localization.txt"});
+         test.host.Serve("localization.txt", table);
+         Drive& app = test.Home();
+         app.Do("wait 3");
+         test.Bounded(app, "arrived");
+         test.phone.Quit();
+         EXPECT_EQ(test.phone.Preferences().value("localization.txt", 0), 7) << "it is taken";
+         Drive& again = test.Home();
+         again.Do("wait 1");
+         test.Bounded(again, "the start after");
+     }},
     {"TexturesOfOneHugePicture",
      [](OutsideInputJourney& test) {
          test.host.Serve("white_slime.vidnet3d", SlimeBundle("white_slime", std::vector<std::string>(40, "huge.png"),

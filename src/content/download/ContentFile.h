@@ -9,7 +9,7 @@
 namespace Tessavo::BundlesSystem::ContentFile {
 
 /// The longest text that the app will fetch or read from the data folder: many times any that it ships.
-inline constexpr size_t MAX_TEXT_BYTES = 1 << 20;
+inline constexpr size_t MAX_TEXT_BYTES = 256 << 10;
 
 bool IsText(std::string_view name);
 /// One of the texts that the app reads. Any other text that a list names stays on the host.
