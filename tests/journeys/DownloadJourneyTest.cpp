@@ -56,6 +56,7 @@ TEST_F(DownloadJourney, ThatOverrunsItsTimeEndsOnTheDownloadMarkAndATapStartsItA
     Drive& app = StartAtHome();
     app.DoAll({"tap kaleidoscope", "until shown kaleidoscope/Percent", "until gone kaleidoscope/Percent",
                "until shown kaleidoscope/DownloadMark"});
+    EXPECT_TRUE(Alerts(app, "This toy could not be downloaded"));
     EXPECT_EQ(TimesAsked("kaleidoscope.vidnet3d"), 1) << "it waits for a tap";
 
     host.Break("kaleidoscope.vidnet3d", Fault::None);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "fixtures/TempFolder.h"
 
@@ -139,6 +140,14 @@ float Drive::Peak() {
 
 int Drive::Errors() {
     return Do("stats")["errors"];
+}
+
+long Drive::PeakMb() const {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6)) / 1024;
+    }
+    return -1;
 }
 
 void Drive::Kill() {

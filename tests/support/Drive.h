@@ -46,6 +46,8 @@ public:
     float Peak();
     /// The lines logged as errors since the last `stats`.
     int Errors();
+    /// The most memory that the app has held at once, in megabytes.
+    long PeakMb() const;
 
     /// Ends the process at once, as a crash or a power cut would.
     void Kill();

@@ -107,6 +107,18 @@ const Bench::Case contacts("contacts", [] {
                   FRAME_LIMIT_MS, "ms");
 });
 
+const Bench::Case contactList("contact list", [] {
+    const Belongings belongings;
+    const auto driver = OpenContactsAccess(belongings, 300000);
+    driver->Wait(0.5f);
+    driver->TakeStats();
+    Bench::Do(*driver, "tap AllowButton");
+    Bench::Do(*driver, "until shown ContactName");
+    driver->Wait(0.5f);
+    Bench::AtMost("Worst frame opening a list of 300,000 contacts", driver->TakeStats().worstFrameMs, FRAME_LIMIT_MS,
+                  "ms");
+});
+
 /// A search on each keystroke, from most of the list down to one, and back to all of it.
 const Bench::Case contactSearch("contact search", [] {
     const Belongings belongings;

@@ -4,6 +4,9 @@
 #include <fmt/core.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include <filesystem>
 
@@ -19,7 +22,7 @@ using Platform::KeyValueStore;
 
 Engine::Result<std::unique_ptr<DataFolder>> DataFolder::Open(const std::string& path) {
     std::error_code error;
-    std::filesystem::create_directories(path, error);
+    const bool isCreated = std::filesystem::create_directories(path, error);
     const std::string root = error ? path : std::filesystem::canonical(path, error).string();
     // The folder itself carries the lock, so a read-only disk is no obstacle and a crash leaves nothing behind.
     Platform::FileDescriptor lock(error ? -1 : open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -30,9 +33,17 @@ Engine::Result<std::unique_ptr<DataFolder>> DataFolder::Open(const std::string& 
     if (flock(*lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         return Engine::Failure{fmt::format("The data folder {} is in use by another running Velmora", path)};
     }
-    // A folder with the sticky bit is shared with other users and is not ours to close.
-    if (struct stat status{}; fstat(*lock, &status) == 0 && !(status.st_mode & S_ISVTX)) {
-        fchmod(*lock, status.st_mode & S_IRWXU);
+    // Only a folder of our own making is closed to others: one that was there is someone's choice, or the system's.
+    struct stat status {};
+    if (fstat(*lock, &status) != 0) {
+        return Engine::Failure{fmt::format("Cannot use the data folder {}: {}", path, std::strerror(errno))};
+    }
+    if (isCreated) {
+        fchmod(*lock, S_IRWXU);
+    } else if (status.st_uid != geteuid()) {
+        return Engine::Failure{fmt::format("The data folder {} belongs to another user", path)};
+    } else if (status.st_mode & (S_IWGRP | S_IWOTH)) {
+        return Engine::Failure{fmt::format("The data folder {} can be written by other users", path)};
     }
 
     return std::make_unique<DataFolder>(std::move(lock), root);

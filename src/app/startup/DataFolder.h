@@ -16,7 +16,8 @@ namespace Velmora {
 /// `AppFilesManager`'s paths lie in it; it owns the two stores, and hands them to the device that the app gives it.
 class DataFolder {
 public:
-    /// Makes the folder if need be. Fails when another running app holds it.
+    /// Makes the folder if need be, for its owner alone. Fails when another running app holds it, or when a folder
+    /// that was there belongs to another user or can be written by others.
     static Engine::Result<std::unique_ptr<DataFolder>> Open(const std::string& path);
 
     DataFolder(Platform::FileDescriptor lock, const std::string& root);

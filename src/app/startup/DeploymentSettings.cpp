@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
@@ -95,6 +96,17 @@ Engine::Result<Json> ReadObject(const std::string& file) {
     return document;
 }
 
+/// An integer setting takes a whole number that its field can hold: JSON's numbers are fractions too, and unbounded.
+Engine::Result<> CheckWhole(const std::string& key, const Json& value) {
+    constexpr int64_t LEAST = std::numeric_limits<int>::min();
+    constexpr int64_t MOST = std::numeric_limits<int>::max();
+    const bool isWhole = value.is_number_unsigned()  ? value.get<uint64_t>() <= uint64_t(MOST)
+                         : value.is_number_integer() ? value.get<int64_t>() >= LEAST && value.get<int64_t>() <= MOST
+                                                     : false;
+    if (!isWhole) return Failure{fmt::format("\"{}\" must be a whole number from {} to {}", key, LEAST, MOST)};
+    return {};
+}
+
 /// An overlay may set only what ships, to a value of the same type. A setting that ships as null is an optional whole
 /// number.
 Engine::Result<> CheckKeys(const Json& overlay, const Json& defaults, const std::string& prefix) {
@@ -103,8 +115,11 @@ Engine::Result<> CheckKeys(const Json& overlay, const Json& defaults, const std:
         if (value.is_null()) continue;
         const Json& model = defaults[name];
         const std::string_view expected = model.is_null() ? "number" : model.type_name();
-        if (value.type_name() != expected || (model.is_null() && !value.is_number_integer())) {
+        if (value.type_name() != expected) {
             return Failure{fmt::format("\"{}{}\" must be of type {}", prefix, name, expected)};
+        }
+        if (model.is_null() || model.is_number_integer()) {
+            if (auto whole = CheckWhole(prefix + name, value); !whole) return whole;
         }
         if (!value.is_object()) continue;
         if (auto checked = CheckKeys(value, model, prefix + name + '.'); !checked) return checked;

@@ -3,6 +3,7 @@
 #include "app/debug/AppDebugModes.h"
 #include "app/files/AppFilesManager.h"
 #include "app/preferences/AppPlayerPrefs.h"
+#include "content/download/ContentFile.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "platform/storage/Files.h"
@@ -43,6 +44,10 @@ std::optional<std::string> ConfigReader::ResourceText(const std::string& name) {
 
 bool ConfigReader::IsOfNoUse(int readFailure) {
     return readFailure == AppFilesManager::DAMAGED || readFailure == EFBIG;
+}
+
+Engine::Result<> ConfigReader::CheckDownloaded(const std::string& configName, const std::string& text) {
+    return BundlesSystem::ContentFile::Check(configName, text);
 }
 
 void ConfigReader::ForgetDownloaded(const std::string& configName, const std::string& why) {

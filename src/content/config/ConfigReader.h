@@ -17,8 +17,8 @@ public:
     void Initialize();
 
     /// The downloaded copy when there is a good one, else the built-in copy. A downloaded copy that is of no use, for
-    /// damage or for the version that stored it, is forgotten, so that it is fetched again; one that cannot be read
-    /// for now is left alone.
+    /// damage, for its size or for the version that stored it, is forgotten, so that it is fetched again; one that
+    /// cannot be read for now is left alone.
     template <class T>
     std::optional<T> LoadConfigWithCheckDownloadedOrLoadLocal(const std::string& nameConfig) const {
         if (IsExistConfig(nameConfig)) {
@@ -30,10 +30,12 @@ public:
                 } else {
                     Engine::Log::Error("{}", text.Error());
                 }
-            } else if (auto downloaded = ServerConfigFilesAdapter::LoadFromJSON<T>(*text)) {
-                return downloaded;
-            } else {
+            } else if (auto downloaded = ServerConfigFilesAdapter::LoadFromJSON<T>(*text); !downloaded) {
                 ForgetDownloaded(nameConfig, "it does not parse");
+            } else if (const auto usable = CheckDownloaded(nameConfig, *text); !usable) {
+                ForgetDownloaded(nameConfig, usable.Error());
+            } else {
+                return downloaded;
             }
         }
         return GetConfigFromDefault<T>(nameConfig);
@@ -73,6 +75,8 @@ private:
     static std::optional<std::string> ResourceText(const std::string& name);
     /// Damaged, or larger than any configuration.
     static bool IsOfNoUse(int readFailure);
+    /// As a download must be: within the bounds of a text of its name.
+    static Engine::Result<> CheckDownloaded(const std::string& configName, const std::string& text);
     static void ForgetDownloaded(const std::string& configName, const std::string& why);
     static void LogDefault(const std::string& nameConfig, bool isValid);
 

@@ -17,7 +17,7 @@ namespace {
 using Engine::Failure;
 using Engine::Result;
 
-constexpr size_t MAX_TEXT_BYTES = 16 << 20;
+constexpr std::string_view LOCALIZATION_NAME = "localization.txt";
 
 /// A server's own JSON, such as an error report, would otherwise pass as a configuration with nothing in it.
 template <class Config>
@@ -28,7 +28,7 @@ Result<> CheckConfig(const std::string& text, const Engine::Json& document, cons
 }
 
 Result<> CheckJson(std::string_view name, const std::string& text) {
-    const auto document = Engine::ParseJson(text);
+    const auto document = Engine::ParseJson(text, Engine::MAX_FETCHED_MEMBERS);
     if (!document) return Failure{document.Error()};
     if (name == AssetsConfig::FILE_NAME) return CheckConfig<AssetsConfig>(text, *document, "AllDynamicContent");
     if (name == BundlesConfig::FILE_NAME) return CheckConfig<BundlesConfig>(text, *document, "AllBundlesInfoList");
@@ -44,8 +44,14 @@ bool IsText(std::string_view name) {
            name.ends_with(FileExtensions::TXT);
 }
 
+bool IsReadText(std::string_view name) {
+    return name == AssetsConfig::FILE_NAME || name == BundlesConfig::FILE_NAME ||
+           name == TriggersDataConfig::FILE_NAME || name == LOCALIZATION_NAME;
+}
+
 bool IsFetchable(std::string_view name) {
-    return Platform::Files::IsPlainName(name) && (IsText(name) || name.ends_with(BundlesConfig::BUNDLE_EXTENSION));
+    return Platform::Files::IsPlainName(name) &&
+           (IsReadText(name) || (!IsText(name) && name.ends_with(BundlesConfig::BUNDLE_EXTENSION)));
 }
 
 Result<> Check(std::string_view name, const std::string& bytes) {
@@ -53,7 +59,7 @@ Result<> Check(std::string_view name, const std::string& bytes) {
     if (bytes.size() > MAX_TEXT_BYTES) return Failure{"It is too large for a text"};
     if (!ApplicationUtils::Extension::IsUtf8(bytes)) return Failure{"It is not UTF-8 text"};
     if (name.ends_with(FileExtensions::JSON)) return CheckJson(name, bytes);
-    if (name == "localization.txt") return Engine::Localization::CheckCsv(bytes);
+    if (name == LOCALIZATION_NAME) return Engine::Localization::CheckCsv(bytes);
     return {};
 }
 

@@ -61,7 +61,9 @@ Result<std::string> Fetch(Http::Request request, std::stop_token stop, const std
     request.limits.bodyBytes = std::min<uintmax_t>(request.limits.bodyBytes, room);
     auto response = Http::Send(request, std::move(stop));
     if (!response) return isRoomTheLimit && response.Code() == EFBIG ? NoRoom(name) : response.AsFailure();
-    if (const auto usable = ContentFile::Check(name, response->body); !usable) return usable.AsFailure();
+    if (const auto usable = ContentFile::Check(name, response->body); !usable) {
+        return Failure{usable.Error(), ContentLoader::DAMAGED};
+    }
     if (response->body.size() > RoomAbove(reserve)) return NoRoom(name);  // Others took the room meanwhile.
     if (ContentFile::IsText(name)) return std::move(response->body);
     const auto stored = Platform::Files::Replace(path, response->body);
@@ -81,9 +83,11 @@ Result<> Keep(const ContentLoader::ContentContainer& content, const Result<std::
     return {};
 }
 
-/// Trying again at once cannot help a file that found no room, no server or no time to arrive in.
-bool IsWorthRetryingAtOnce(int code) {
-    return code != ENOSPC && code != ENETUNREACH && code != ETIMEDOUT;
+/// Trying again cannot help a file that found no room, no server or no time to arrive in, nor one that the host
+/// sends damaged or too large: each would only cost the user the same bytes again.
+bool IsWorthRetrying(int code) {
+    return code != ENOSPC && code != ENETUNREACH && code != ETIMEDOUT && code != ContentLoader::DAMAGED &&
+           code != EFBIG;
 }
 
 void ClearCacheOfOtherVersion() {
@@ -187,7 +191,7 @@ void ContentLoader::FetchList() {
 /// The start-up list may name bundles as well, but those are fetched when a toy is tapped: unasked, they could fill
 /// the disk.
 bool ContentLoader::IsFetchedAtStart(const AssetsItem& item) {
-    return ContentFile::IsText(item.AssetName) && !IsValidAsset(item.AssetName, item.Version);
+    return ContentFile::IsReadText(item.AssetName) && !IsValidAsset(item.AssetName, item.Version);
 }
 
 void ContentLoader::ServiceLaunch() {
@@ -203,6 +207,8 @@ void ContentLoader::ServiceLaunch() {
 
 void ContentLoader::Enqueue(const ContentContainer& content) {
     const std::string& name = content.ContentName;
+    // A request of its own takes the place of a retry, which may be of another version.
+    if (const auto retry = pendingRetries.extract(name)) scheduler.UnscheduleTask(retry.mapped());
     const bool isQueued = std::ranges::count(listNeedDownloadContent, name, &ContentContainer::ContentName) > 0;
     if (ContentFile::IsFetchable(name) && !isQueued && !IsDownloadingContent(name)) {
         listNeedDownloadContent.push_back(content);
@@ -252,7 +258,8 @@ void ContentLoader::Download(const ContentContainer& content, const std::string&
     const std::string& name = content.ContentName;
     listDownloadContentNow.insert(name);
     const auto progress = progressLib[name] = std::make_shared<std::atomic<float>>(0.0f);
-    const Http::Request request{.url = url, .limits = limits, .progress = [progress](float part) { *progress = part; }};
+    Http::Request request{.url = url, .limits = limits, .progress = [progress](float part) { *progress = part; }};
+    if (ContentFile::IsText(name)) request.limits.bodyBytes = ContentFile::MAX_TEXT_BYTES;
 
     const auto fetch = [request, token = stop.get_token(), name, path = AppFilesManager::DataPathForFile(name),
                         reserve = reserveBytes] { return Fetch(request, token, name, path, reserve); };
@@ -272,10 +279,17 @@ void ContentLoader::Download(const ContentContainer& content, const std::string&
 void ContentLoader::DefaultCallbackFail(const ContentContainer& content, const Failure& failure) {
     failureCodes[content.ContentName] = failure.code;
     int& failures = attemptsToDownload.try_emplace(content.ContentName, -1).first->second;
-    if (++failures > MAX_ATTEMPT_DOWNLOAD || !IsWorthRetryingAtOnce(failure.code)) {
+    if (++failures > MAX_ATTEMPT_DOWNLOAD || !IsWorthRetrying(failure.code)) {
         failures = 0;
     } else {
-        Enqueue(content);
+        // A server in trouble gets time to recover, and longer each time.
+        const float pause = std::min(firstRetrySeconds * float(1 << failures), longestRetrySeconds);
+        const auto retry = [this, content] {
+            pendingRetries.erase(content.ContentName);
+            Enqueue(content);
+            SchedulePass(0);
+        };
+        pendingRetries[content.ContentName] = scheduler.CallMethodWithDelay(this, retry, pause);
     }
     ContentLoadFailEvent.Raise(content.ContentName);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cerrno>
 #include <map>
 #include <set>
 #include <stop_token>
@@ -27,7 +28,8 @@ struct AssetsItem;
 /// Fetches content into the data folder: at every start the texts that the cloud's list names, and later whatever is
 /// asked for. The last file queued is served first. A stored copy is replaced only by a whole and usable one.
 /// A download must end within `limits.total` and leave `reserveBytes` free on the disk. A file that failed for want
-/// of room, of a connection or of time is not tried again at once, but when it is next asked for.
+/// of room, of a connection or of time, or that arrived damaged, is not tried again but when it is next asked for;
+/// one that failed otherwise is tried again after a pause that grows.
 class ContentLoader : public Engine::Tracked {
 public:
     struct ContentContainer {
@@ -47,6 +49,9 @@ public:
 
     Engine::Http::Limits limits;
     uintmax_t reserveBytes = RESERVE_BYTES;
+    /// Before the second try of a file, in seconds; each later one waits twice as long, up to the longest.
+    float firstRetrySeconds = 0.5f;
+    float longestRetrySeconds = 30;
 
     ContentLoader(ApplicationUtils::ConfigReader& configReader, ApplicationUtils::Scheduler& scheduler,
                   CloudStorage::Storage& storage, Platform::Device& device);
@@ -57,8 +62,11 @@ public:
 
     void AddToQueueForDownloads(const std::string& contentName, int version);
     bool IsDownloadingContent(const std::string& contentName) const;
-    /// The error number of the file's last failure: ENOSPC with no room, ENETUNREACH with no connection, else as the
-    /// request reported it; 0 before any.
+    /// A file that arrived whole but unfit for use.
+    static constexpr int DAMAGED = EBADMSG;
+
+    /// The error number of the file's last failure: ENOSPC with no room, ENETUNREACH with no connection, `DAMAGED`,
+    /// else as the request reported it; 0 before any.
     int LastFailureCode(const std::string& contentName) const;
     /// From 0 to 1. A failed download leaves its last value.
     float GetDownloadProgress(const std::string& contentName) const;
@@ -97,6 +105,7 @@ private:
     std::set<std::string> listDownloadContentNow;
     std::map<std::string, int> attemptsToDownload;
     std::map<std::string, int> failureCodes;
+    std::map<std::string, ApplicationUtils::Scheduler::TaskHandle> pendingRetries;
     std::map<std::string, std::shared_ptr<std::atomic<float>>> progressLib;  ///< Written by the download's thread.
     ApplicationUtils::Scheduler::TaskHandle invokeLoadTask;
     bool isListAsked = false;  ///< Once a run, as soon as the storage is ready.

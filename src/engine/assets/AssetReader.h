@@ -34,6 +34,8 @@ public:
 
     /// A file of the bundle. A missing or damaged one is empty, and fails the object.
     std::string File(const std::string& file);
+    /// Before decoding: whether the bundle may take `bytes` more for this object (`Bundle::Reserve`).
+    bool Reserve(size_t bytes) { return bundle.Reserve(name, bytes); }
 
     /// Up to four numbers from the member `key` of `object`; those that it lacks come from `fallback`.
     static Vec4 Vector(const Json& object, const std::string& key, Vec4 fallback);

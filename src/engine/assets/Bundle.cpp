@@ -149,6 +149,15 @@ std::shared_ptr<void> Bundle::Load(const std::string& name, std::string_view typ
     return decoded.try_emplace(name, std::move(object)).first->second;  // Another thread may have been quicker.
 }
 
+bool Bundle::Reserve(const std::string& name, size_t bytes) {
+    const std::scoped_lock lock(mutex);
+    if (const auto found = reserved.find(name); found != reserved.end()) return bytes <= found->second;
+    if (bytes > MAX_DECODED_BYTES - reservedBytes) return false;
+    reservedBytes += bytes;
+    reserved.emplace(name, bytes);
+    return true;
+}
+
 bool Bundle::UnloadUnused() {
     const std::scoped_lock lock(mutex);
     return std::erase_if(decoded, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0;

@@ -51,6 +51,12 @@ public:
         InBackground(load, {done.GetOwner(), answer});
     }
 
+    /// The most that the objects of one bundle may take once decoded, in bytes: what a bundle from outside can cost.
+    static constexpr size_t MAX_DECODED_BYTES = size_t(96) << 20;
+    /// Counts what decoding an object will take, once per object, before it is decoded. False, with nothing counted,
+    /// when that would take the bundle past `MAX_DECODED_BYTES`. Any thread.
+    bool Reserve(const std::string& name, size_t bytes);
+
     /// Forgets the decoded objects that nobody else holds, and tells whether there were any.
     bool UnloadUnused();
 
@@ -66,8 +72,11 @@ private:
 
     zip* const archive;
     const std::unique_ptr<const Json> objects;
-    std::mutex mutex;  ///< Guards the archive and `decoded`, and is not held while decoding.
+    std::mutex mutex;  ///< Guards the archive, `decoded` and `reserved`, and is not held while decoding.
     std::map<std::string, std::shared_ptr<void>> decoded;
+    std::map<std::string, size_t>
+        reserved;  ///< By object: a decoded object that is freed and decoded again counts once.
+    size_t reservedBytes = 0;
 };
 
 }  // namespace Engine

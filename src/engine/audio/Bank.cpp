@@ -22,6 +22,11 @@ constexpr std::string_view MAGIC = "VBNK";
 constexpr size_t HEADER_SIZE = 8;
 constexpr size_t MAX_CLIP_SAMPLES = SAMPLE_RATE * 120;
 constexpr size_t LONGEST_EAGER_SAMPLES = SAMPLE_RATE * 12;
+/// A bank from outside costs at most this, decoded: several times the largest that the app ships.
+constexpr size_t MAX_CLIPS = 256;
+constexpr size_t MAX_BANK_SAMPLES = SAMPLE_RATE * 300;
+/// A clip may decode to a little more than its last page claims: the decoder works a block at a time.
+constexpr size_t LENGTH_SLACK_SAMPLES = 8192;
 
 size_t ReadLength(std::string_view bytes) {
     size_t length = 0;
@@ -46,7 +51,21 @@ size_t LengthOf(std::string_view bytes) {
     return granule > MAX_CLIP_SAMPLES ? 0 : size_t(granule);
 }
 
+/// Whether the file's headers are those of a clip that this mixer can play, without decoding any sound.
+Result<> CheckVorbis(std::string_view bytes) {
+    OggVorbis_File file;
+    if (ov_test_callbacks(&bytes, &file, nullptr, 0, {.read_func = ReadFromMemory}) != 0) {
+        return Failure{"it is not Ogg Vorbis"};
+    }
+    const std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> closer(&file, ov_clear);
+    const vorbis_info& format = *ov_info(&file, -1);
+    if (format.channels != 1 || format.rate != SAMPLE_RATE) return Failure{"it is not mono at 48 kHz"};
+    return {};
+}
+
 Result<std::vector<int16_t>> DecodeVorbis(std::string_view bytes) {
+    // The bank's bound counted the length that the clip claims, so it may not decode to more.
+    const size_t claimed = LengthOf(bytes);
     OggVorbis_File file;
     if (ov_open_callbacks(&bytes, &file, nullptr, 0, {.read_func = ReadFromMemory}) != 0) {
         return Failure{"it is not Ogg Vorbis"};
@@ -56,12 +75,12 @@ Result<std::vector<int16_t>> DecodeVorbis(std::string_view bytes) {
     if (format.channels != 1 || format.rate != SAMPLE_RATE) return Failure{"it is not mono at 48 kHz"};
 
     std::vector<int16_t> samples;
-    samples.reserve(LengthOf(bytes));
+    samples.reserve(claimed);
     std::array<int16_t, 4096> chunk;
     while (const long size = ov_read(&file, reinterpret_cast<char*>(chunk.data()), sizeof chunk,
                                      std::endian::native == std::endian::big, sizeof(int16_t), 1, nullptr)) {
         if (size < 0) return Failure{"it is damaged"};
-        if (samples.size() > MAX_CLIP_SAMPLES) return Failure{"it is too long"};
+        if (samples.size() > claimed + LENGTH_SLACK_SAMPLES) return Failure{"it is longer than it claims"};
         samples.insert(samples.end(), chunk.begin(), chunk.begin() + size / sizeof(int16_t));
     }
     return samples;
@@ -88,6 +107,8 @@ Result<std::unique_ptr<Bank>> Bank::Parse(std::string_view bytes) {
 
     auto bank = std::make_unique<Bank>();
     bank->payload = bytes.substr(indexSize);
+    size_t samples = 0;
+    bool isAnyPlayable = false;
     try {
         bank->name = index->at("name");
         for (const Json& entry : index->at("events")) {
@@ -101,14 +122,19 @@ Result<std::unique_ptr<Bank>> Bank::Parse(std::string_view bytes) {
                 if (clip.offset > bank->payload.size() || clip.size > bank->payload.size() - clip.offset) {
                     return Failure{"The sound bank is cut short"};
                 }
-                clip.waits =
-                    LengthOf(std::string_view(bank->payload).substr(clip.offset, clip.size)) > LONGEST_EAGER_SAMPLES;
+                if (bank->clips.size() > MAX_CLIPS) return Failure{"The sound bank holds too many clips"};
+                const std::string_view file = std::string_view(bank->payload).substr(clip.offset, clip.size);
+                const size_t length = LengthOf(file);
+                if ((samples += length) > MAX_BANK_SAMPLES) return Failure{"The sound bank's clips are too long"};
+                isAnyPlayable = isAnyPlayable || CheckVorbis(file);
+                clip.waits = length > LONGEST_EAGER_SAMPLES;
                 event.variants.push_back(&clip);
             }
         }
     } catch (const Json::exception& error) {
         return Failure{std::string("The sound bank's index is damaged: ") + error.what()};
     }
+    if (!bank->clips.empty() && !isAnyPlayable) return Failure{"None of the sound bank's clips can be played"};
     return bank;
 }
 

@@ -101,8 +101,10 @@ Result<glm::ivec2> Bitmap::Measure(std::string_view file) {
     return glm::ivec2(claim->width, claim->height);
 }
 
-Result<Bitmap> Bitmap::Decode(std::string_view file) {
-    if (const auto size = Measure(file); !size) return Failure{size.Error()};
+Result<Bitmap> Bitmap::Decode(std::string_view file, int64_t maxPixels) {
+    const auto size = Measure(file);
+    if (!size) return Failure{size.Error()};
+    if (int64_t(size->x) * size->y > maxPixels) return Failure{"the picture is too large"};
     StartCodecs();
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_TRUE), SDL_FreeSurface);
     const bool isPlain = surface && !surface->format->palette && !SDL_HasColorKey(surface.get());

@@ -23,7 +23,8 @@ struct Bitmap {
 
     /// The size that a PNG, JPEG or WebP file claims. A file that is cut short or absurdly large is a failure.
     static Result<glm::ivec2> Measure(std::string_view file);
-    static Result<Bitmap> Decode(std::string_view file);
+    /// A picture that claims more than `maxPixels` is refused before it is decoded.
+    static Result<Bitmap> Decode(std::string_view file, int64_t maxPixels = INT64_MAX);
     std::string EncodePng() const;
     std::string EncodeJpeg(int quality = 75) const;
 

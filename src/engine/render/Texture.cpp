@@ -35,11 +35,20 @@ Bitmap Halved(const Bitmap& whole) {
 
 std::shared_ptr<Texture> Texture::Read(AssetReader& reader) {
     const Json& fields = reader.Fields();
-    auto bitmap = Bitmap::Decode(reader.File(fields.at("file")));
+    const std::string file = reader.File(fields.at("file"));
+    const auto size = Bitmap::Measure(file);
+    if (!size) return reader.Fail(size.Error());
+    const int64_t pixels = int64_t(size->x) * size->y;
+    if (pixels > MAX_PIXELS) return reader.Fail(fmt::format("its picture of {}x{} is too large", size->x, size->y));
+    const int layers = fields.contains("alphaFile") ? 2 : 1;
+    if (!reader.Reserve(size_t(pixels) * sizeof(Bitmap::Pixel) * layers)) {
+        return reader.Fail("its bundle's pictures are too large together");
+    }
+    auto bitmap = Bitmap::Decode(file, pixels);
     if (!bitmap) return reader.Fail(bitmap.Error());
 
     if (fields.contains("alphaFile")) {
-        const auto alpha = Bitmap::Decode(reader.File(fields.at("alphaFile")));
+        const auto alpha = Bitmap::Decode(reader.File(fields.at("alphaFile")), pixels);
         if (!alpha || alpha->pixels.size() != bitmap->pixels.size()) return reader.Fail("its alpha does not fit it");
         for (size_t i = 0; i < alpha->pixels.size(); ++i) bitmap->pixels[i].a = alpha->pixels[i].r;
     }

@@ -19,6 +19,8 @@ struct TextureOptions {
 class Texture {
 public:
     static constexpr std::string_view TYPE = "Texture";
+    /// Of a texture from a bundle: several times the largest that the app ships.
+    static constexpr int64_t MAX_PIXELS = 4096 * 2048;
     static std::shared_ptr<Texture> Read(AssetReader& reader);
 
     /// The height in pixels that the screen could grow to. Below an asset's "fullSizeFrom", its finest detail would

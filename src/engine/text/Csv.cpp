@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -42,9 +44,10 @@ Result<std::string> TakeField(std::string_view& text, char separator) {
     return field;
 }
 
-Result<CsvRow> TakeRow(std::string_view& text, char separator) {
+Result<CsvRow> TakeRow(std::string_view& text, char separator, size_t maxFields) {
     CsvRow row;
     do {
+        if (row.size() == maxFields) return Failure{"it holds too many fields"};
         auto field = TakeField(text, separator);
         if (!field) return Failure{field.Error()};
         row.push_back(std::move(*field));
@@ -55,13 +58,16 @@ Result<CsvRow> TakeRow(std::string_view& text, char separator) {
 
 }  // namespace
 
-Result<std::vector<CsvRow>> ParseCsv(std::string_view text, char separator) {
+Result<std::vector<CsvRow>> ParseCsv(std::string_view text, char separator, const CsvLimits& limits) {
     Skip(text, BYTE_ORDER_MARK);
     std::vector<CsvRow> rows;
+    size_t fieldsLeft = limits.fields;
     while (!text.empty()) {
         if (SkipLineBreak(text)) continue;
-        auto row = TakeRow(text, separator);
+        if (rows.size() == limits.rows) return Failure{"the table holds too many rows"};
+        auto row = TakeRow(text, separator, std::min(limits.fieldsPerRow, fieldsLeft));
         if (!row) return Failure{fmt::format("row {}: {}", rows.size() + 1, row.Error())};
+        fieldsLeft -= row->size();
         rows.push_back(std::move(*row));
     }
     return rows;

@@ -19,12 +19,13 @@ std::map<std::string, CsvRow, std::less<>> rowsByTerm;
 std::string currentLanguage;
 
 Result<std::vector<CsvRow>> ParseTable(std::string_view csv, char separator) {
-    auto rows = ParseCsv(csv, separator);
+    auto rows = ParseCsv(csv, separator, {.rows = MAX_TERMS + 1, .fieldsPerRow = MAX_COLUMNS, .fields = MAX_CELLS});
     if (!rows) return Failure{rows.Error()};
     if (rows->size() < 2) return Failure{"the table has no terms"};
     if (rows->front().size() <= FIRST_LANGUAGE_COLUMN || rows->front().front() != KEY_HEADER) {
         return Failure{"the table does not begin with \"Key\" and a language"};
     }
+    if (rows->front().size() * (rows->size() - 1) > MAX_CELLS) return Failure{"the table holds too many texts"};
     return rows;
 }
 

@@ -16,13 +16,18 @@ inline Event<> Changed;
 
 /// The longest text of a term that a table may bring, in bytes.
 inline constexpr size_t MAX_TEXT_BYTES = 4096;
+/// A table's key column and its languages.
+inline constexpr size_t MAX_COLUMNS = 64;
+inline constexpr size_t MAX_TERMS = 16384;
+/// Every term gets a text for every column of the header, so this bounds terms times columns.
+inline constexpr size_t MAX_CELLS = 262144;
 /// The widest padding and the longest precision that a format from outside may ask for.
 inline constexpr int MAX_FORMAT_WIDTH = 64;
 
 /// Replaces every term with those of a table whose header is "Key" followed by a column per language.
-/// A table that is empty or cannot be parsed leaves the present terms as they are. A text that is longer than
-/// `MAX_TEXT_BYTES`, or whose format is not `IsBoundedFormat`, is refused: the term keeps the text that it had in
-/// that language, if any.
+/// A table that is empty, cannot be parsed or is larger than the bounds above leaves the present terms as they are. A
+/// text that is longer than `MAX_TEXT_BYTES`, or whose format is not `IsBoundedFormat`, is refused: the term keeps the
+/// text that it had in that language, if any.
 Result<> ImportCsv(std::string_view csv, char separator = ',');
 /// Whether `ImportCsv` would take this table. Any thread.
 Result<> CheckCsv(std::string_view csv, char separator = ',');

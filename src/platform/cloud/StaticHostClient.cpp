@@ -27,6 +27,8 @@ constexpr const char* OFFLINE = "There is no network";
 /// A cache from further in the future than this was written by a clock that has since been set back.
 constexpr int64_t CLOCK_SLACK_SECONDS = 60;
 constexpr Engine::Http::Limits CONFIG_LIMITS{.connect = 5s, .stall = 5s, .total = 10s, .bodyBytes = 1 << 20};
+/// A longer value is none that the app knows of, and leaves the key at its default.
+constexpr size_t MAX_VALUE_BYTES = 256;
 
 std::string AnonymousId(KeyValueStore& store) {
     if (auto stored = store.Get<std::string>(ANONYMOUS_ID_KEY)) return *stored;
@@ -40,7 +42,9 @@ std::string AnonymousId(KeyValueStore& store) {
 std::map<std::string, std::string> ValuesOf(const Json& object) {
     std::map<std::string, std::string> values;
     for (const auto& [key, value] : object.items()) {
-        if (!value.is_null()) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        if (value.is_null()) continue;
+        std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+        if (text.size() <= MAX_VALUE_BYTES) values[key] = std::move(text);
     }
     return values;
 }
@@ -114,7 +118,8 @@ bool StaticHostClient::ConfigFlag(const std::string& key) const {
 
 void StaticHostClient::LoadCache() {
     const auto text = Files::Read(cacheFile, 16 * Files::MiB);
-    auto cache = Engine::ParseJson(text ? *text : "");
+    // The members of the values, and the three of the cache itself.
+    auto cache = Engine::ParseJson(text ? *text : "", Engine::MAX_FETCHED_MEMBERS + 3);
     if (!cache || !cache->is_object()) return;
     Json& fields = *cache;
     if (fields["host"] != Fingerprint(configUrl) || !fields["values"].is_object()) return;
@@ -125,8 +130,9 @@ void StaticHostClient::LoadCache() {
 Result<> StaticHostClient::Download(int64_t now) {
     const auto response = Engine::Http::Send({.url = configUrl, .limits = CONFIG_LIMITS}, stop.get_token());
     if (!response) return Failure{response.Error()};
-    const auto document = Engine::ParseJson(response->body);
-    if (!document || !document->is_object()) return Failure{"The remote configuration is not a JSON object"};
+    const auto document = Engine::ParseJson(response->body, Engine::MAX_FETCHED_MEMBERS);
+    if (!document) return Failure{"The remote configuration cannot be used: " + document.Error()};
+    if (!document->is_object()) return Failure{"The remote configuration is not a JSON object"};
 
     const Json cache = {{"host", Fingerprint(configUrl)}, {"fetchedAt", now}, {"values", *document}};
     if (const auto saved = Files::Replace(cacheFile, cache.dump()); !saved) Engine::Log::Error("{}", saved.Error());

@@ -48,11 +48,11 @@ class VCardReader final : public IContactsReader {
 public:
     explicit VCardReader(std::string folder) : folder(std::move(folder)) {}
 
-    void LoadContactList(Engine::Callback<const std::vector<Contact>&> done,
+    void LoadContactList(Engine::Callback<std::vector<Contact>> done,
                          Engine::Callback<const std::string&> failed) override {
         reader.Run(
             done.GetOwner(), [folder = folder] { return ReadFolder(folder); },
-            [done, failed](const Contacts& contacts) { contacts ? done(*contacts) : failed(contacts.Error()); });
+            [done, failed](Contacts contacts) { contacts ? done(std::move(*contacts)) : failed(contacts.Error()); });
     }
 
     std::string Location() const override { return folder; }

@@ -11,8 +11,8 @@ class IContactsReader {
 public:
     virtual ~IContactsReader() = default;
 
-    /// Answers later, on the main thread, through one of the two.
-    virtual void LoadContactList(Engine::Callback<const std::vector<Contact>&> done,
+    /// Answers later, on the main thread, through one of the two. The list is handed over, as it may be long.
+    virtual void LoadContactList(Engine::Callback<std::vector<Contact>> done,
                                  Engine::Callback<const std::string&> failed) = 0;
 
     /// Where it looks, in words for someone whose list is empty. May be empty.

@@ -2,7 +2,12 @@
 
 #include <libexif/exif-data.h>
 
+// libjpeg's header needs the standard input and output declared first.
+#include <jpeglib.h>
+#include <cstdio>
+
 #include <algorithm>
+#include <csetjmp>
 #include <filesystem>
 #include <memory>
 
@@ -16,6 +21,8 @@ using Engine::Bitmap;
 
 constexpr int MAX_FOLDER_DEPTH = 3;
 constexpr uintmax_t MAX_FILE_BYTES = 128 << 20;
+/// Of a picture as it is decoded, before it is shrunk: two decoders at once stay within what a phone can spare.
+constexpr int64_t MAX_DECODED_PIXELS = 24'000'000;
 
 bool IsPicture(const fs::path& file) {
     std::string extension = file.extension();
@@ -47,6 +54,71 @@ Bitmap Upright(const Bitmap& stored, int orientation) {
         }
     }
     return upright;
+}
+
+struct JpegError {
+    jpeg_error_mgr manager;
+    std::jmp_buf leave;
+};
+
+[[noreturn]] void LeaveJpeg(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegError*>(info->err)->leave, 1);
+}
+
+void IgnoreJpegMessage(j_common_ptr) {}
+
+enum class JpegRead { Done, NotRead, TooLarge };
+
+/// Decodes a JPEG at the smallest of libjpeg's scales, down to an eighth, that still has `maxSide`: a panorama then
+/// costs little more than its thumbnail. libjpeg leaves a fault by a long jump, so nothing here needs unwinding.
+JpegRead ReadJpeg(const std::string& file, int maxSide, Bitmap& picture) {
+    jpeg_decompress_struct info;
+    JpegError error;
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = LeaveJpeg;
+    error.manager.output_message = IgnoreJpegMessage;
+    if (setjmp(error.leave)) {
+        jpeg_destroy_decompress(&info);
+        return JpegRead::NotRead;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(file.data()), file.size());
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_RGBA;
+    info.scale_num = 1;
+    info.scale_denom = 1;
+    const unsigned longest = std::max(info.image_width, info.image_height);
+    for (const unsigned denominator : {8u, 4u, 2u}) {
+        if ((longest + denominator - 1) / denominator < unsigned(maxSide)) continue;
+        info.scale_denom = denominator;
+        break;
+    }
+    jpeg_calc_output_dimensions(&info);
+    if (int64_t(info.output_width) * info.output_height > MAX_DECODED_PIXELS) {
+        jpeg_destroy_decompress(&info);
+        return JpegRead::TooLarge;
+    }
+    jpeg_start_decompress(&info);
+    picture = Bitmap(int(info.output_width), int(info.output_height));
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(&picture.At(0, int(info.output_scanline)));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return JpegRead::Done;
+}
+
+/// At a scale near `maxSide` where the format allows, and never more than `MAX_DECODED_PIXELS`.
+Engine::Result<Bitmap> Decode(const std::string& file, int maxSide) {
+    if (const auto size = Bitmap::Measure(file); !size) return Engine::Failure{size.Error()};
+    if (file.starts_with("\xFF\xD8")) {
+        Bitmap picture;
+        const JpegRead read = ReadJpeg(file, maxSide, picture);
+        if (read == JpegRead::Done) return picture;
+        if (read == JpegRead::TooLarge) return Engine::Failure{"the picture is too large"};
+    }
+    return Bitmap::Decode(file, MAX_DECODED_PIXELS);  // Or a JPEG in colours that only the other decoder takes.
 }
 
 void LayOnWhite(Bitmap& picture) {
@@ -81,7 +153,7 @@ Engine::Result<Bitmap> Load(const std::string& path, int maxSide) {
         return Engine::Failure{error ? error.message() : "it is too large"};
     const auto file = Files::Read(path, 64 * Files::MiB);
     if (!file) return Engine::Failure{file.Error()};
-    auto stored = Bitmap::Decode(*file);
+    auto stored = Decode(*file, maxSide);
     if (!stored) return stored;
     LayOnWhite(*stored);
     return Upright(stored->ShrunkTo(maxSide), OrientationOf(*file));

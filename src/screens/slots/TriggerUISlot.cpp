@@ -73,9 +73,11 @@ void TriggerUISlot::HandleLoadableTriggerClick() {
 void TriggerUISlot::OnDownloadFailed(int code) {
     if (code == ENETUNREACH) return NativePopupController::ShowNoConnection();
     if (code == ENOSPC) {
-        NativePopupController::ShowNativePopup(Localization::Translate("StorageSpace/no_room.header"),
-                                               Localization::Translate("StorageSpace/no_room.message"));
+        return NativePopupController::ShowNativePopup(Localization::Translate("StorageSpace/no_room.header"),
+                                                      Localization::Translate("StorageSpace/no_room.message"));
     }
+    NativePopupController::ShowNativePopup(Localization::Translate("BundleDownload/failed.header"),
+                                           Localization::Translate("BundleDownload/failed.message"));
 }
 
 void TriggerUISlot::ShowSelection(bool selected, bool isImmediate) {

@@ -45,7 +45,7 @@ protected:
 
 private:
     void HandleLoadableTriggerClick();
-    /// Says why, where the person can do something about it; the slot shows its download mark again meanwhile.
+    /// Says why in one alert; the slot shows its download mark again meanwhile.
     void OnDownloadFailed(int code);
     void ShowSelection(bool selected, bool isImmediate);
     void SetEmphasis(float value);

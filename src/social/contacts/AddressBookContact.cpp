@@ -36,8 +36,8 @@ std::string AddressBookContact::ToString() const {
     return fmt::format("AddressBook Contact: FirstName = {0}, LastName = {1}", firstName, lastName);
 }
 
-AndroidAddressBookContact::AndroidAddressBookContact(const Platform::Contact& contact)
-    : AddressBookContact{.firstName = contact.name, .phoneNumberList = contact.phoneNumbers} {
+AndroidAddressBookContact::AndroidAddressBookContact(Platform::Contact contact)
+    : AddressBookContact{.firstName = std::move(contact.name), .phoneNumberList = std::move(contact.phoneNumbers)} {
     if (AppDebugModes::COMMON()) LOG("Create contact - \n {}", ToString());
 }
 

@@ -22,7 +22,7 @@ struct AddressBookContact {
 
 /// From the device's contacts reader, which gives the whole name as one.
 struct AndroidAddressBookContact : AddressBookContact {
-    explicit AndroidAddressBookContact(const Platform::Contact& contact);
+    explicit AndroidAddressBookContact(Platform::Contact contact);
 };
 
 struct AddressBookContactVidnet : AddressBookContact {

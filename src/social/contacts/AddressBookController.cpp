@@ -56,11 +56,12 @@ void AddressBookController::AndroidPermissionRequestCallback(const std::vector<P
     OnPermissionRequestResultReceived.Raise(std::ranges::count(answers, Permission::Granted) == std::ssize(answers));
 }
 
-void AddressBookController::ABReadContactsFromAndroidFinished(const std::vector<Platform::Contact>& contacts) {
-    std::vector<AddressBookContact> records;
-    records.reserve(contacts.size());
-    for (const Platform::Contact& contact : contacts) records.push_back(AndroidAddressBookContact(contact));
-    OnContactsReadFinished.Raise(records);
+void AddressBookController::ABReadContactsFromAndroidFinished(std::vector<Platform::Contact> contacts) {
+    auto records = std::make_shared<std::vector<AddressBookContact>>();
+    records->reserve(contacts.size());
+    for (Platform::Contact& contact : contacts) records->push_back(AndroidAddressBookContact(std::move(contact)));
+    lastReadContacts = records;
+    OnContactsReadFinished.Raise(*records);
 }
 
 void AddressBookController::ABReadContactsFromAndroidFinishedFail(const std::string& message) {

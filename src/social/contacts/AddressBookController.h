@@ -16,6 +16,8 @@ public:
     static inline Engine::Event<bool> OnPermissionRequestResultReceived;
     /// Not raised when the read fails.
     static inline Engine::Event<const std::vector<AddressBookContact>&> OnContactsReadFinished;
+    /// The list of the last read, to be shared with a thread that works on it. Null before any.
+    static std::shared_ptr<const std::vector<AddressBookContact>> LastReadContacts() { return lastReadContacts; }
 
     static ABAuthorizationStatus GetAuthorizationStatus(Platform::IPermissions& permissions);
     static void RequestAccess(Platform::IPermissions& permissions);
@@ -32,8 +34,10 @@ public:
 
 private:
     static void AndroidPermissionRequestCallback(const std::vector<Platform::Permission>& answers);
-    static void ABReadContactsFromAndroidFinished(const std::vector<Platform::Contact>& contacts);
+    static void ABReadContactsFromAndroidFinished(std::vector<Platform::Contact> contacts);
     static void ABReadContactsFromAndroidFinishedFail(const std::string& message);
+
+    static inline std::shared_ptr<const std::vector<AddressBookContact>> lastReadContacts;
 };
 
 /// The other phone platform's bridge, which is inert here.

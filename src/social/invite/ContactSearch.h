@@ -7,7 +7,7 @@
 #include "social/invite/ScrollContactsView.h"
 
 /// The names and numbers of a contact list, lowered once into one text, so that a search is a single pass over it
-/// however long the list. Main thread.
+/// however long the list. One thread at a time.
 class ContactSearch {
 public:
     void Index(const std::vector<ContactsDTO>& records);

@@ -67,20 +67,34 @@ void InviteFriendsThirdStep::ReadContacts() {
 }
 
 void InviteFriendsThirdStep::CreateListContacts(const std::vector<AddressBookContact>& contacts) {
-    std::vector<ContactsDTO> records;
+    auto shared = AddressBookController::LastReadContacts();
+    if (shared.get() != &contacts) shared = std::make_shared<const std::vector<AddressBookContact>>(contacts);
+    preparer.Run(
+        this, [shared] { return Prepare(*shared); },
+        [this, isAnyRead = !contacts.empty()](Prepared prepared) { Show(std::move(prepared), isAnyRead); });
+}
+
+InviteFriendsThirdStep::Prepared InviteFriendsThirdStep::Prepare(const std::vector<AddressBookContact>& contacts) {
+    Prepared prepared;
     for (const AddressBookContact& contact : contacts) {
         if (contact.FirstPhoneNumber().empty() || (contact.firstName.empty() && contact.lastName.empty())) continue;
-        records.push_back({contact.firstName + " " + contact.lastName, contact.FirstPhoneNumber()});
+        prepared.records.push_back({contact.firstName + " " + contact.lastName, contact.FirstPhoneNumber()});
     }
-    if (!contacts.empty() && records.size() != contactsDtos.size()) {
-        contactsDtos = std::move(records);
-        search.Index(contactsDtos);
+    prepared.search.Index(prepared.records);
+    return prepared;
+}
+
+void InviteFriendsThirdStep::Show(Prepared prepared, bool isAnyRead) {
+    if (isAnyRead && prepared.records.size() != contactsDtos.size()) {
+        std::swap(contactsDtos, prepared.records);
+        std::swap(search, prepared.search);
         selectedContactsCount = 0;
         applyButton->Object().SetActive(false);
         Search(inputField->GetText());
     }
     loaderImage->SetActive(false);
     emptyNote->SetActive(contactsDtos.empty());
+    preparer.Run([old = std::move(prepared)] {});  // A long list takes a while to free as well.
 }
 
 void InviteFriendsThirdStep::Search(const std::string& text) {

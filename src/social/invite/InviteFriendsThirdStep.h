@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Worker.h"
 #include "engine/di/Container.h"
 #include "engine/ui/InputField.h"
 #include "platform/device/Device.h"
@@ -57,8 +58,17 @@ private:
     void MarkSelectedContactAsSent();
     void ClearApplyButtonStateAndStateForAllContent();
 
+    /// A list and its search, made off the main thread: a long one would stall a frame.
+    struct Prepared {
+        std::vector<ContactsDTO> records;
+        ContactSearch search;
+    };
+    static Prepared Prepare(const std::vector<AddressBookContact>& contacts);
+    void Show(Prepared prepared, bool isAnyRead);
+
     std::vector<ContactsDTO> contactsDtos;
     ContactSearch search;  ///< Of `contactsDtos`, indexed whenever the list is replaced.
+    Engine::Worker preparer;
     int selectedContactsCount = 0;
     bool inviteSent = false;
 };

@@ -212,7 +212,7 @@ TEST_F(Preferences, StayWholeOnAFullDiskAndAreSavedOnceThereIsRoom) {
 }
 
 TEST_F(Preferences, LieInAFolderThatIsPrivateAndHeldByOneRun) {
-    std::filesystem::permissions(data.Path(), perms::all);
+    std::filesystem::remove(data.Path());  // The app makes it.
     Start();
     EXPECT_THAT(Velmora::DataFolder::Open(data.Path()).Error(), HasSubstr("in use"));
     Quit();

@@ -37,6 +37,10 @@ TEST(Settings, ThatAreBadAreRefusedInOneLineThatNamesTheFileAndTheKey) {
         {R"({"storage": "here"})", "\"storage\""},
         {R"({"modules": {"isEnableAds": "no"}})", "modules.isEnableAds"},
         {R"({"device": {"simState": 1.5}})", "device.simState"},
+        {R"({"storage": {"downloadSeconds": 1e300}})", "\"storage.downloadSeconds\" must be a whole number"},
+        {R"({"storage": {"downloadSeconds": 0.5}})", "\"storage.downloadSeconds\" must be a whole number"},
+        {R"({"storage": {"downloadSeconds": 4294967396}})", "\"storage.downloadSeconds\" must be a whole number"},
+        {R"({"storage": {"reserveMb": -2147483649}})", "\"storage.reserveMb\" must be a whole number"},
         {R"({"storage": {"provider": "FTP"}})", "storage.provider"},
         {R"({"storage": {"url": "ftp://example.org"}})", "storage.url"},
         {R"({"analytics": {"url": "file:///etc/passwd"}})", "analytics.url"},
@@ -50,6 +54,8 @@ TEST(Settings, ThatAreBadAreRefusedInOneLineThatNamesTheFileAndTheKey) {
                     AllOf(HasSubstr("bad.json"), HasSubstr(naming), Not(HasSubstr("\n"))));
     }
     EXPECT_THAT(Load({folder / "missing.json"}).Error(), HasSubstr("missing.json"));
+    ASSERT_TRUE(Load({folder.Write("edge.json", R"({"storage": {"downloadSeconds": 2147483647, "reserveMb": -1}})")}));
+    EXPECT_EQ(DeploymentSettings::Current().storage.downloadSeconds, 2147483647);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "content/config/ConfigReader.h"
 
+#include <fmt/core.h>
+
 #include "app/files/AppFilesManager.h"
 #include "app/preferences/AppPlayerPrefs.h"
 #include "content/config/AssetsConfig.h"
@@ -53,6 +55,16 @@ TEST_F(Configurations, FallBackToTheBuiltInCopyWhateverIsWrongWithTheDownloadedO
         EXPECT_EQ(FirstName(), "built in") << text.substr(0, 50);
         EXPECT_EQ(errors.at(0), "Don't panic, next exception is processed!");
     }
+}
+
+TEST_F(Configurations, ADownloadedTableTooLargeToImportIsForgottenAndTheBuiltInOneStands) {
+    adapter.allConfigs.push_back({"localization", "Key,English\nhello,Hello"});
+    std::string table = "Key";
+    for (int column = 1; column < 10'000; ++column) table += fmt::format(",L{}", column);
+    ASSERT_TRUE(ContentLoader::SaveTextData(table + "\nhello,Hi", "localization.txt", 3));
+    const auto text = ConfigReader(adapter).LoadConfigWithCheckDownloadedOrLoadLocal<std::string>("localization.txt");
+    EXPECT_EQ(text, "Key,English\nhello,Hello");
+    EXPECT_FALSE(ContentLoader::IsValidAsset("localization.txt", 3)) << "it is fetched again";
 }
 
 TEST_F(Configurations, ADownloadedCopyOfNoUseIsForgottenSoThatItIsFetchedAgain) {

@@ -194,12 +194,42 @@ TEST_P(Downloads, DoNotHoldUpQuitting) {
     EXPECT_THAT(failed, IsEmpty());
 }
 
-TEST_P(Downloads, DropAFileAfterEightFailuresAndLaterGiveItSevenMore) {
+TEST_P(Downloads, TryAFailingServerAgainAfterGrowingPausesDropItAfterEightAndLaterGiveItSevenMore) {
     StartOnHost();
-    Fetch("missing.vidnet3d", 1);
-    EXPECT_EQ(failed.size(), 8);
-    Fetch("missing.vidnet3d", 1);
-    EXPECT_EQ(failed.size(), 15);
+    ContentLoader& loader = Get<ContentLoader>();
+    loader.firstRetrySeconds = 0.1f;
+    loader.longestRetrySeconds = 0.4f;
+    const std::string name = "busy.vidnet3d";
+    host.Break(name, Fault::ServerError);
+    for (const int tries : {8, 7}) {
+        const long asked = TimesAsked(name);
+        const size_t failedBefore = failed.size();
+        loader.AddToQueueForDownloads(name, 1);
+        for (int attempt = 1; attempt <= tries; ++attempt) {
+            ASSERT_TRUE(Until([&] { return failed.size() == failedBefore + attempt; }));
+            EXPECT_EQ(TimesAsked(name), asked + attempt);
+            if (attempt == tries) break;
+            // Nothing is asked before the pause has passed, however quick the server is to fail.
+            const float pause = std::min(0.1f * float(1 << (attempt - 1)), 0.4f);
+            Frames(int(pause * 60) - 1);
+            EXPECT_EQ(TimesAsked(name), asked + attempt) << attempt;
+        }
+        Wait(2);
+        EXPECT_EQ(TimesAsked(name), asked + tries);
+    }
+}
+
+TEST_P(Downloads, FetchADamagedFileOnceForEachTimeThatItIsAskedFor) {
+    StartOnHost();
+    ContentLoader& loader = Get<ContentLoader>();
+    host.Serve("toy.vidnet3d", "<html>Sign in to this network</html>");
+    for (int asked = 1; asked <= 2; ++asked) {
+        Fetch("toy.vidnet3d", 1);
+        Wait(60);
+        EXPECT_EQ(TimesAsked("toy.vidnet3d"), asked);
+        EXPECT_EQ(loader.LastFailureCode("toy.vidnet3d"), ContentLoader::DAMAGED);
+    }
+    EXPECT_THAT(failed, ElementsAre("toy.vidnet3d", "toy.vidnet3d"));
 }
 
 TEST_P(Downloads, BringTheListedFilesUpToDateAtStartAndNothingThatCouldHarm) {
@@ -216,8 +246,9 @@ TEST_P(Downloads, BringTheListedFilesUpToDateAtStartAndNothingThatCouldHarm) {
     host.Serve("odd #1?.txt", "odd");
     list(1);
     StartOnHost();
-    EXPECT_THAT(stored, UnorderedElementsAre("odd #1?.txt", "localization.txt"));
+    EXPECT_THAT(stored, ElementsAre("localization.txt"));
     EXPECT_THAT(failed, IsEmpty());
+    EXPECT_EQ(TimesAsked("odd #1?.txt"), 0);  // The app reads no such text.
     EXPECT_FALSE(AppPlayerPrefs::HasKey("#TestedValue"));
     EXPECT_EQ(Engine::Localization::Translate("Greeting"), "Hello 1");
 

@@ -161,19 +161,26 @@ TEST_F(AudioTest, ADevicePullsTheMixOnItsOwnThreadAndWithoutOneSoundsStillEnd) {
 
 TEST_F(AudioTest, DamagedBanksAreRefusedAndDamagedClipsStaySilent) {
     const std::string other = ToneBank("other", {{"tap"}});
+    std::string noise = other;
+    std::fill(noise.begin() + long(noise.find("OggS")), noise.end(), 'x');
     for (const std::string& bytes : {std::string(), "RIFF" + other.substr(4), other.substr(0, 20),
-                                     other.substr(0, other.size() - 1), std::string("VBNK\2\0\0\0[]", 10)}) {
+                                     other.substr(0, other.size() - 1), std::string("VBNK\2\0\0\0[]", 10), noise}) {
         EXPECT_FALSE(LoadBank(bytes));
     }
     EXPECT_FALSE(HasBankLoaded("other"));
 
-    std::string noise = other;
-    std::fill(noise.begin() + long(noise.find("OggS")), noise.end(), 'x');
-    ASSERT_TRUE(LoadBank(noise));
-    EventInstance::Create("event:/other/tap").Start();
+    // Of a bank that has a clip to play, one damaged clip stays silent alone.
+    std::string mixed = ToneBank("mixed", {{"tap"}, {"hum", 300}});
+    const size_t secondClip = mixed.find(std::string("OggS\0\2", 6), mixed.find("OggS") + 1);
+    std::fill(mixed.begin() + long(secondClip), mixed.end(), 'x');
+    ASSERT_TRUE(LoadBank(mixed));
+    EventInstance::Create("event:/mixed/hum").Start();
     Advance(0.1f);
     EXPECT_EQ(sound.Peak(), 0);
     EXPECT_EQ(VoiceCount(), 0);
+    EventInstance::Create("event:/mixed/tap").Start();
+    Advance(0.1f);
+    EXPECT_GT(sound.Peak(), 0.2f);
 }
 
 }  // namespace

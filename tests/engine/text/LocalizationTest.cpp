@@ -1,5 +1,6 @@
 #include "engine/text/Localization.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Engine::Localization {
@@ -21,6 +22,35 @@ TEST(Localization, OnlyASoundTableReplacesThePresentTerms) {
     }
     ASSERT_TRUE(ImportCsv("Key,English\nnew,New"));
     EXPECT_EQ(Translate("old"), "");
+}
+
+/// A header of `columns` and `terms` rows of two texts: short, but padded to the header's width once imported.
+std::string Table(size_t columns, size_t terms, std::string_view row = "t{},x") {
+    std::string table = "Key";
+    for (size_t column = 1; column < columns; ++column) table += fmt::format(",L{}", column);
+    for (size_t term = 0; term < terms; ++term) table += "\n" + fmt::format(fmt::runtime(row), term);
+    return table;
+}
+
+TEST(Localization, RefusesATableOfTooManyColumnsTermsOrTextsBeforeItIsStored) {
+    ASSERT_TRUE(ImportCsv("Key,English\nold,Old"));
+    const struct {
+        const char* what;
+        std::string table;
+    } cases[] = {
+        {"too many languages", Table(MAX_COLUMNS + 1, 1)},
+        {"too many terms", Table(2, MAX_TERMS + 1)},
+        {"too many texts once padded", Table(MAX_COLUMNS, MAX_CELLS / MAX_COLUMNS + 1)},
+        {"a row too wide", Table(2, 1, "t{}" + std::string(MAX_COLUMNS, ','))},
+        {"nothing but separators", "Key,English\n" + std::string(1 << 20, ',')},
+    };
+    for (const auto& [what, table] : cases) {
+        EXPECT_FALSE(CheckCsv(table)) << what;
+        EXPECT_FALSE(ImportCsv(table)) << what;
+        EXPECT_EQ(Translate("old"), "Old") << what;
+    }
+    ASSERT_TRUE(ImportCsv(Table(MAX_COLUMNS, MAX_CELLS / MAX_COLUMNS - 1)));
+    EXPECT_EQ(Translate("t0"), "x");
 }
 
 TEST(Localization, AnUntranslatedTermFallsBackToTheFirstLanguage) {

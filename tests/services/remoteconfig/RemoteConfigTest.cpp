@@ -50,13 +50,27 @@ TEST_F(RemoteConfiguration, BecomesReadyOnItsDefaultsWhenTheFetchFails) {
 }
 
 TEST_F(RemoteConfiguration, TakesTheDefaultInPlaceOfAHostsValueTooLongToBeOne) {
-    host.Serve("remoteConfig.json",
-               fmt::format(R"({{"ads_provider": "{}", "showOnboardingLogic": "withoutOnboarding"}})",
-                           std::string(100000, 'x')));
+    host.Serve(
+        "remoteConfig.json",
+        fmt::format(
+            R"({{"ads_provider": "{0}", "isOnBoardingWithSounds": "{1}", "showOnboardingLogic": "withoutOnboarding"}})",
+            std::string(100000, 'x'), std::string(300, 'x')));
     StartOn(host);
     Settle();
     EXPECT_EQ(Keeper().GetStringValues("ads_provider"), "AdMob");
+    EXPECT_TRUE(Keeper().GetBoolValues("isOnBoardingWithSounds")) << "the default";
     EXPECT_EQ(Keeper().GetStringValues("showOnboardingLogic"), "withoutOnboarding");
+}
+
+TEST_F(RemoteConfiguration, RefusesADocumentOfMoreKeysThanAnyConfigurationHas) {
+    std::string document = R"({"showOnboardingLogic": "withoutOnboarding")";
+    for (int key = 0; key < 20'000; ++key) document += fmt::format(R"(, "key{}": 1)", key);
+    host.Serve("remoteConfig.json", document + "}");
+    StartOn(host);
+    Settle();
+    EXPECT_TRUE(Keeper().IsFetchComplete());
+    EXPECT_EQ(ABTestController::CurrentLogicKey(), "baseLogic");
+    EXPECT_FALSE(std::filesystem::exists(data / "remoteConfigCache.json"));
 }
 
 TEST_F(RemoteConfiguration, AsksNothingOfTheHostInARunThatStartsOffline) {
