@@ -1,5 +1,7 @@
 #include "scenes/App.h"
 
+#include <fmt/core.h>
+
 #include <csignal>
 
 #include "app/debug/LoggError.h"
@@ -30,10 +32,13 @@ Engine::Result<> LoadSettings(const Options& options) {
     if (!Platform::Files::Exists(shipped))
         return Failure{"The assets are missing from " + AppFilesManager::AssetsPath()};
     std::vector<std::string> overlays;
-    const std::string usersOverlay = UserFolders::Config() + "/velmora/settings.json";
-    if (!options.isolated && Platform::Files::Exists(usersOverlay)) overlays.push_back(usersOverlay);
     if (!options.settingsFile.empty()) overlays.push_back(options.settingsFile);
-    return DeploymentSettings::Load(shipped, overlays);
+    const std::string usersOwn = UserFolders::Config() + "/velmora/settings.json";
+    const bool hasUsersOwn = !options.isolated && Platform::Files::Exists(usersOwn);
+    auto loaded = DeploymentSettings::Load(shipped, overlays, hasUsersOwn ? usersOwn : "");
+    // In every build, since the person who edited the file is to hear of it.
+    for (const std::string& warning : DeploymentSettings::Warnings()) fmt::print(stderr, "velmora: {}\n", warning);
+    return loaded;
 }
 
 std::string DataFolderPath(const Options& options) {
