@@ -77,6 +77,10 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const Options& options) {
     return runtime;
 }
 
+void Runtime::ShowFailedStart(const std::string& why) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Application::NAME.data(), why.c_str(), nullptr);
+}
+
 Runtime::Runtime(std::unique_ptr<Window> openedWindow) : window(std::move(openedWindow)) {
     Application::Reset();
     Time::Reset();

@@ -1,6 +1,7 @@
 #include "scenes/App.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <csignal>
 
@@ -85,7 +86,10 @@ Engine::Result<std::unique_ptr<App>> App::Start(const Options& options, Engine::
 
     RegisterScenes();
     const std::string scene = options.scene.empty() ? GameConstants::PRIVACY_POLICY_SCENE : options.scene;
-    if (!Engine::Scenes::IsRegistered(scene)) return Failure{"--scene: there is no scene named " + scene};
+    if (!Engine::Scenes::IsRegistered(scene)) {
+        return Failure{fmt::format("--scene: there is no scene named {}; there are {}", scene,
+                                   fmt::join(Engine::Scenes::RegisteredNames(), ", "))};
+    }
 
     auto app = std::make_unique<App>();
     auto folder = DataFolder::Open(DataFolderPath(options));
