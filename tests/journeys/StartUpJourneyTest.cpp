@@ -8,14 +8,15 @@ using namespace testing;
 
 namespace {
 
-/// The shipped program, in a home of its own and on SDL's offscreen display, with its message boxes noted.
+/// The shipped program, in a home of its own and on SDL's offscreen display, with its message boxes noted, on a machine
+/// whose sound library finds no device.
 class Launch : public Test {
 protected:
     /// Runs a line of shell in which $APP is the program, and gives its exit status.
     int Shell(const std::string& line) {
         const std::string command = fmt::format(
             "cd '{}'; export HOME=$PWD XDG_DATA_HOME=$PWD/share XDG_CONFIG_HOME=$PWD/config SDL_VIDEODRIVER=offscreen"
-            " SDL_AUDIODRIVER=none APP='{}' LD_PRELOAD='{}' VELMORA_MESSAGE_BOXES=$PWD/boxes"
+            " SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=/nowhere APP='{}' LD_PRELOAD='{}' VELMORA_MESSAGE_BOXES=$PWD/boxes"
             " ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0; rm -f boxes; {{ {}; }} > output 2> errors",
             phone.folder.Path().string(), Drive::Program("velmora"), Drive::Program("libmessage-boxes.so"), line);
         phone.folder.Write("config/velmora/settings.json", phone.settings.dump());
@@ -66,7 +67,7 @@ TEST_F(Launch, ThatIsMistypedExitsWithTwoAndPointsToTheHelp) {
     EXPECT_THAT(phone.folder.Read("output"), HasSubstr("  --scene NAME                Start in this scene"));
 }
 
-TEST_F(Launch, ShutsDownInOrderAndInSilenceOnASignal) {
+TEST_F(Launch, ShutsDownInOrderOnASignalHavingSaidOnlyThatItPlaysSilently) {
     for (const char* signal : {"INT", "TERM"}) {
         std::filesystem::remove_all(phone.folder / "share");
         std::filesystem::remove(phone.folder / "scheduler.calls");
@@ -75,7 +76,7 @@ TEST_F(Launch, ShutsDownInOrderAndInSilenceOnASignal) {
                               " kill -{} $!; wait $!",
                               signal)),
             0);
-        EXPECT_EQ(Errors(), "");
+        EXPECT_EQ(Errors(), "velmora: no sound device; playing silently\n");
         EXPECT_TRUE(std::filesystem::exists(phone.folder / "share/velmora/network/playerData.dat"));
         EXPECT_THAT(phone.Scheduled(0).back(), StartsWith("schedule 3 "));
     }
