@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     const auto app = Velmora::App::Start(std::get<Options>(options), Engine::Runtime::Display::Window);
     if (!app) {
         std::fprintf(stderr, "velmora: %s\n", app.Error().c_str());
+        Engine::Runtime::ShowFailedStart(app.Error());
         return 1;
     }
     if (!wasAskedToStop) (*app)->GetRuntime().Run();

@@ -46,6 +46,9 @@ constexpr int HIDDEN_FRAME_MILLISECONDS = 250;
 constexpr int RESTING_FRAME_RATE = 30;
 constexpr auto REST_AFTER = std::chrono::seconds(2);
 constexpr const char* WINDOW_ICON = "icons/velmora-128.png";
+/// After a window event: the frame that follows it, and the next, since a window system may give the window's buffer
+/// its new size only at the swap that shows the first.
+constexpr int WHOLE_FRAMES_AFTER_WINDOW_EVENT = 2;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -72,6 +75,10 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const Options& options) {
         if (auto icon = Bitmap::Decode(file ? *file : "")) runtime->window->SetIcon(std::move(*icon));
     }
     return runtime;
+}
+
+void Runtime::ShowFailedStart(const std::string& why) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Application::NAME.data(), why.c_str(), nullptr);
 }
 
 Runtime::Runtime(std::unique_ptr<Window> openedWindow) : window(std::move(openedWindow)) {
@@ -137,6 +144,11 @@ void Runtime::Frame(float seconds) {
     SceneFade::Advance(seconds);
 
     const bool visible = !Application::IsPaused() && Graphics::IsAvailable();
+    if (visible && wholeFramesOwed > 0) {
+        --wholeFramesOwed;
+        drawnPrint.reset();
+        Gl::ForgetScreen();
+    }
     // A picture that would come out as the one on show is neither drawn nor presented, and one that differs only in
     // what canvases show is drawn where they changed.
     const bool hasPanels = visible && Gui::Prepare();
@@ -216,7 +228,7 @@ void Runtime::HandleSystemEvent(const SDL_Event& event) {
         return Input::Handle(event, window->PixelsPerPoint());
     }
 
-    drawnPrint.reset();  // Whatever befell the window, what it shows may be gone.
+    wholeFramesOwed = WHOLE_FRAMES_AFTER_WINDOW_EVENT;  // Whatever befell the window, what it shows may be gone.
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: window->Measure(); break;

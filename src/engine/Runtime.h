@@ -38,6 +38,9 @@ public:
     };
 
     static Result<std::unique_ptr<Runtime>> Create(const Options& options);
+    /// Says why the app could not start in a message box, which shows where there is a display: an app started from a
+    /// launcher has nobody reading its standard error.
+    static void ShowFailedStart(const std::string& why);
     explicit Runtime(std::unique_ptr<Window> window);
     ~Runtime();
 
@@ -75,6 +78,8 @@ private:
     bool showedPanels = false;
     /// Of the picture on show, when it could be told.
     std::optional<Stillness::Print> drawnPrint;
+    /// Frames to be drawn and shown whole, since a window event left the window's picture in doubt.
+    int wholeFramesOwed = 0;
 };
 
 }  // namespace Engine

@@ -1,5 +1,8 @@
 #include "scenes/App.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <csignal>
 
 #include "app/debug/LoggError.h"
@@ -30,10 +33,13 @@ Engine::Result<> LoadSettings(const Options& options) {
     if (!Platform::Files::Exists(shipped))
         return Failure{"The assets are missing from " + AppFilesManager::AssetsPath()};
     std::vector<std::string> overlays;
-    const std::string usersOverlay = UserFolders::Config() + "/velmora/settings.json";
-    if (!options.isolated && Platform::Files::Exists(usersOverlay)) overlays.push_back(usersOverlay);
     if (!options.settingsFile.empty()) overlays.push_back(options.settingsFile);
-    return DeploymentSettings::Load(shipped, overlays);
+    const std::string usersOwn = UserFolders::Config() + "/velmora/settings.json";
+    const bool hasUsersOwn = !options.isolated && Platform::Files::Exists(usersOwn);
+    auto loaded = DeploymentSettings::Load(shipped, overlays, hasUsersOwn ? usersOwn : "");
+    // In every build, since the person who edited the file is to hear of it.
+    for (const std::string& warning : DeploymentSettings::Warnings()) fmt::print(stderr, "velmora: {}\n", warning);
+    return loaded;
 }
 
 std::string DataFolderPath(const Options& options) {
@@ -80,7 +86,10 @@ Engine::Result<std::unique_ptr<App>> App::Start(const Options& options, Engine::
 
     RegisterScenes();
     const std::string scene = options.scene.empty() ? GameConstants::PRIVACY_POLICY_SCENE : options.scene;
-    if (!Engine::Scenes::IsRegistered(scene)) return Failure{"--scene: there is no scene named " + scene};
+    if (!Engine::Scenes::IsRegistered(scene)) {
+        return Failure{fmt::format("--scene: there is no scene named {}; there are {}", scene,
+                                   fmt::join(Engine::Scenes::RegisteredNames(), ", "))};
+    }
 
     auto app = std::make_unique<App>();
     auto folder = DataFolder::Open(DataFolderPath(options));

@@ -134,6 +134,20 @@ TEST_F(HomeJourney, ASlimeOfAnUnknownMaterialHasAPlainIconInItsColour) {
     EXPECT_GT(pixel.g, std::max(pixel.r, pixel.b) + 60);
 }
 
+TEST_F(HomeJourney, TheBackKeyClosesAPopupAndLeavesAToyForHomeAndDoesNothingElsewhere) {
+    Drive& app = StartAtHome();
+    app.DoAll({"tap SettingsTab", "wait 1", "key Escape", "wait 1"});
+    EXPECT_EQ(app.Scene(), "MainScene");
+    EXPECT_TRUE(app.IsShown("AnalyticsSwitch")) << "home has no back button";
+
+    app.DoAll({"tap HomeTab", "tap whisper", "until shown CancelButton", "wait 1", "key Escape",
+               "until gone WhisperAlertPopup", "wait 1"});
+    EXPECT_EQ(app.Scene(), "MainScene") << "as the alert's own way out, it chooses nothing";
+
+    app.DoAll({"tap honey", "until scene InGame", "until shown BackButton", "until gone InGameSplash", "wait 1",
+               "key Escape", "until scene MainScene"});
+}
+
 TEST_F(HomeJourney, TheWhisperAlertComesBackUntilItIsAccepted) {
     Drive& app = StartAtHome();
     app.DoAll({"tap whisper", "tap CancelButton", "until gone WhisperAlertPopup", "wait 1"});

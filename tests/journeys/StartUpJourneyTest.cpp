@@ -8,34 +8,40 @@ using namespace testing;
 
 namespace {
 
-/// The shipped program, in a home of its own and on SDL's offscreen display.
+/// The shipped program, in a home of its own and on SDL's offscreen display, with its message boxes noted, on a machine
+/// whose sound library finds no device.
 class Launch : public Test {
 protected:
     /// Runs a line of shell in which $APP is the program, and gives its exit status.
     int Shell(const std::string& line) {
         const std::string command = fmt::format(
             "cd '{}'; export HOME=$PWD XDG_DATA_HOME=$PWD/share XDG_CONFIG_HOME=$PWD/config SDL_VIDEODRIVER=offscreen"
-            " SDL_AUDIODRIVER=none APP='{}'; {{ {}; }} > output 2> errors",
-            phone.folder.Path().string(), Drive::Program("velmora"), line);
+            " SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=/nowhere APP='{}' LD_PRELOAD='{}' VELMORA_MESSAGE_BOXES=$PWD/boxes"
+            " ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0; rm -f boxes; {{ {}; }} > output 2> errors",
+            phone.folder.Path().string(), Drive::Program("velmora"), Drive::Program("libmessage-boxes.so"), line);
         phone.folder.Write("config/velmora/settings.json", phone.settings.dump());
         return WEXITSTATUS(std::system(command.c_str()));
     }
 
     std::string Errors() const { return phone.folder.Read("errors"); }
+    /// "TITLE|MESSAGE" of each.
+    std::string MessageBoxes() const { return phone.folder.Read("boxes"); }
 
     Phone phone;
 };
 
-TEST_F(Launch, ThatCannotSucceedSaysWhyInOneLineAndExitsWithOne) {
+TEST_F(Launch, ThatCannotSucceedSaysWhyInOneLineAndInAMessageBoxAndExitsWithOne) {
     phone.folder.Write("bad.json", R"({"modules": 3})");
     phone.Start().Do("frames 1");
-    const std::pair<const char*, const char*> cases[] = {
-        {"$APP --frobnicate", "--frobnicate"},
-        {"$APP --size 540", "--size"},
-        {"$APP --size 0x960", "--size"},
-        {"$APP --scene Kit", "--dev"},
-        {"$APP --dev --scene Nowhere", "Nowhere"},
+    const auto usersOwn = [](const char* text) {
+        return fmt::format("printf '%s' '{}' > config/velmora/settings.json; $APP", text);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"$APP --dev --scene Nowhere", "Nowhere; there are Ads, Bundles, InGame, Kit, MainScene, "},
         {"$APP --settings bad.json", "bad.json"},
+        {usersOwn(R"({"device": {"opener": "x",}})"), "config/velmora/settings.json, line 1: syntax error"},
+        {usersOwn("{\n  \"deepLink\": \"a\"\n  \"device\": {}\n}"), "settings.json, line 3: syntax error"},
+        {usersOwn(R"({"modules": {"isEnableAds": "no"}})"), "\"modules.isEnableAds\" must be of type boolean"},
         {"$APP --data-dir bad.json/below", "bad.json/below"},
         {"$APP --data-dir data", "in use"},
         {"SDL_VIDEODRIVER=none $APP", "display"},
@@ -43,12 +49,25 @@ TEST_F(Launch, ThatCannotSucceedSaysWhyInOneLineAndExitsWithOne) {
     };
     for (const auto& [line, naming] : cases) {
         EXPECT_EQ(Shell(line), 1) << line;
-        EXPECT_THAT(Errors(), AllOf(MatchesRegex("velmora: [^\n]*\n"), HasSubstr(naming))) << line;
+        const std::string errors = Errors();
+        ASSERT_THAT(errors, AllOf(MatchesRegex("velmora: [^\n]*\n"), HasSubstr(naming))) << line;
+        EXPECT_EQ(MessageBoxes(), "Velmora|" + errors.substr(std::string_view("velmora: ").size())) << line;
     }
     EXPECT_EQ(Shell("$APP --help && $APP --version"), 0);
+    EXPECT_EQ(MessageBoxes(), "");
 }
 
-TEST_F(Launch, ShutsDownInOrderAndInSilenceOnASignal) {
+TEST_F(Launch, ThatIsMistypedExitsWithTwoAndPointsToTheHelp) {
+    for (const char* line : {"$APP --frobnicate", "$APP --size 540", "$APP --size 0x960", "$APP --scene Kit"}) {
+        EXPECT_EQ(Shell(line), 2) << line;
+        EXPECT_THAT(Errors(), MatchesRegex("velmora: [^\n]*\nTry 'velmora --help' for more information.\n")) << line;
+        EXPECT_EQ(MessageBoxes(), "") << line;
+    }
+    EXPECT_EQ(Shell("$APP --help"), 0);
+    EXPECT_THAT(phone.folder.Read("output"), HasSubstr("  --scene NAME                Start in this scene"));
+}
+
+TEST_F(Launch, ShutsDownInOrderOnASignalHavingSaidOnlyThatItPlaysSilently) {
     for (const char* signal : {"INT", "TERM"}) {
         std::filesystem::remove_all(phone.folder / "share");
         std::filesystem::remove(phone.folder / "scheduler.calls");
@@ -57,7 +76,7 @@ TEST_F(Launch, ShutsDownInOrderAndInSilenceOnASignal) {
                               " kill -{} $!; wait $!",
                               signal)),
             0);
-        EXPECT_EQ(Errors(), "");
+        EXPECT_EQ(Errors(), "velmora: no sound device; playing silently\n");
         EXPECT_TRUE(std::filesystem::exists(phone.folder / "share/velmora/network/playerData.dat"));
         EXPECT_THAT(phone.Scheduled(0).back(), StartsWith("schedule 3 "));
     }

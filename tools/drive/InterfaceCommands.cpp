@@ -1,3 +1,4 @@
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "drive/Hand.h"
@@ -45,6 +46,16 @@ const Driver::Command drag("drag", [](Driver& driver, Arguments& arguments, Json
         if (element.IsShown()) return hand.Drag(from, element.seen.Center());
     }
     throw CommandError(target + " is not shown");
+});
+
+const Driver::Command key("key", [](Driver& driver, Arguments& arguments, Json&) {
+    static const std::map<std::string, Key, std::less<>> KEYS = {
+        {"Escape", Key::Escape}, {"Return", Key::Return}, {"Backspace", Key::Backspace}, {"Tab", Key::Tab}};
+    const std::string name = arguments.Rest();
+    const auto found = KEYS.find(name);
+    if (found == KEYS.end()) throw CommandError("there is no key named " + name);
+    SyntheticInput::PressKey(found->second);
+    driver.Frames();
 });
 
 const Driver::Command type("type", [](Driver& driver, Arguments& arguments, Json&) {

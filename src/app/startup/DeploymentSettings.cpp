@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -21,6 +22,7 @@ constexpr size_t SALT_BYTES = 13;
 Json shipped;
 Json overlaid;
 DeploymentSettings::Settings current;
+std::vector<std::string> warnings;
 
 /// Each field of the record with its key. `Load` holds it to the shipped file, key for key, both ways.
 template <class Record, class Visit>
@@ -87,11 +89,27 @@ const Json* Find(const Json& root, std::string_view key) {
     return dot == key.npos ? &*found : Find(*found, key.substr(dot + 1));
 }
 
+/// "FILE, line N: what is wrong", for a person who edits the file by hand.
+std::string SyntaxFailure(const std::string& file, std::string_view text, const std::string& parserFailure) {
+    try {
+        [[maybe_unused]] const Json parsed = Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        const size_t end = std::min(text.size(), error.byte > 0 ? error.byte - 1 : 0);  // `byte` counts from 1.
+        const auto line = 1 + std::count(text.begin(), text.begin() + ptrdiff_t(end), '\n');
+        // The parser's own text: "[json.exception.parse_error.101] parse error at line 1, column 2: what is wrong".
+        const std::string what = error.what();
+        const size_t where = what.find(": ", what.find("parse error"));
+        return fmt::format("{}, line {}: {}", file, line, where == what.npos ? what : what.substr(where + 2));
+    } catch (const Json::exception&) {
+    }
+    return fmt::format("{}: {}", file, parserFailure);
+}
+
 Engine::Result<Json> ReadObject(const std::string& file) {
     const auto text = Platform::Files::Read(file, Platform::Files::MiB);
     if (!text) return Failure{text.Error()};
     auto document = Engine::ParseJson(*text);
-    if (!document) return Failure{fmt::format("{}: {}", file, document.Error())};
+    if (!document) return Failure{SyntaxFailure(file, *text, document.Error())};
     if (!document->is_object()) return Failure{file + ": expected a JSON object"};
     return document;
 }
@@ -105,6 +123,21 @@ Engine::Result<> CheckWhole(const std::string& key, const Json& value) {
                                                      : false;
     if (!isWhole) return Failure{fmt::format("\"{}\" must be a whole number from {} to {}", key, LEAST, MOST)};
     return {};
+}
+
+/// Takes out of the overlay each key that the shipped file lacks, and names it.
+void DropUnknownKeys(Json& overlay, const Json& defaults, const std::string& prefix, std::vector<std::string>& names) {
+    for (auto entry = overlay.begin(); entry != overlay.end();) {
+        const std::string name = entry.key();
+        const auto model = defaults.find(name);
+        if (model == defaults.end()) {
+            names.push_back(prefix + name);
+            entry = overlay.erase(entry);
+            continue;
+        }
+        if (entry->is_object() && model->is_object()) DropUnknownKeys(*entry, *model, prefix + name + '.', names);
+        ++entry;
+    }
 }
 
 /// An overlay may set only what ships, to a value of the same type. A setting that ships as null is an optional whole
@@ -202,8 +235,9 @@ Engine::Result<> CheckValues(const DeploymentSettings::Settings& settings) {
 
 }  // namespace
 
-Engine::Result<> DeploymentSettings::Load(const std::string& shippedFile,
-                                          const std::vector<std::string>& overlayFiles) {
+Engine::Result<> DeploymentSettings::Load(const std::string& shippedFile, const std::vector<std::string>& overlayFiles,
+                                          const std::string& usersOwnFile) {
+    warnings.clear();
     auto defaults = ReadObject(shippedFile);
     if (!defaults) return Failure{defaults.Error()};
     shipped = std::move(*defaults);
@@ -212,9 +246,18 @@ Engine::Result<> DeploymentSettings::Load(const std::string& shippedFile,
     if (checked) checked = CheckValues(current = Parse());
     if (!checked) return Failure{shippedFile + ": " + checked.Error()};
 
-    for (const std::string& file : overlayFiles) {
-        const auto overlay = ReadObject(file);
+    std::vector<std::string> files = overlayFiles;
+    if (!usersOwnFile.empty()) files.insert(files.begin(), usersOwnFile);
+    for (const std::string& file : files) {
+        auto overlay = ReadObject(file);
         if (!overlay) return Failure{overlay.Error()};
+        if (!usersOwnFile.empty() && &file == &files.front()) {
+            std::vector<std::string> unknown;
+            DropUnknownKeys(*overlay, shipped, "", unknown);
+            for (const std::string& key : unknown) {
+                warnings.push_back(fmt::format("{}: \"{}\" is not a setting, and is ignored", file, key));
+            }
+        }
         checked = CheckKeys(*overlay, shipped, "");
         if (checked) {
             overlaid.merge_patch(*overlay);
@@ -227,6 +270,10 @@ Engine::Result<> DeploymentSettings::Load(const std::string& shippedFile,
 
 const DeploymentSettings::Settings& DeploymentSettings::Current() {
     return current;
+}
+
+const std::vector<std::string>& DeploymentSettings::Warnings() {
+    return warnings;
 }
 
 bool DeploymentSettings::IsOverlaidAt(const void* field) {

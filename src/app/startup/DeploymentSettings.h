@@ -88,12 +88,17 @@ public:
         Protection protection;
     };
 
-    /// Reads the shipped file and applies each overlay to it as a JSON merge patch. A value that an overlay removes
-    /// returns to the shipped one. An overlay's key that the shipped file lacks, a value of another type than the
-    /// shipped one, or one that cannot be used, is a failure in one line that names the file and the key.
-    static Engine::Result<> Load(const std::string& shippedFile, const std::vector<std::string>& overlayFiles);
+    /// Reads the shipped file and applies each overlay to it as a JSON merge patch: the user's own first, when there
+    /// is one, and then the others. A value that an overlay removes returns to the shipped one. An overlay's key that
+    /// the shipped file lacks, a value of another type than the shipped one, or one that cannot be used, is a failure
+    /// in one line that names the file and the key. Only in the user's own file, which outlives the version that it
+    /// was written for, is a key that the shipped file lacks ignored and named in `Warnings()`.
+    static Engine::Result<> Load(const std::string& shippedFile, const std::vector<std::string>& overlayFiles,
+                                 const std::string& usersOwnFile = {});
 
     static const Settings& Current();
+    /// Of the last `Load`, one line each.
+    static const std::vector<std::string>& Warnings();
 
     /// Whether an overlay gave this field of `Current()` its value.
     template <class T>

@@ -5,6 +5,7 @@
 namespace Velmora {
 namespace {
 
+constexpr int USAGE_ERROR = 2;
 constexpr int MIN_SIDE = 64;
 constexpr int MAX_SIDE = 8192;
 
@@ -35,17 +36,20 @@ std::variant<Options, int> Options::Parse(int argc, const char* const* argv, Pro
         ->type_name("FILE");
     const auto setSize = [&](const std::string& text) { options.size = ParseSize(text); };
     parser.add_option_function<std::string>("--size", setSize, "The window's size in pixels")->type_name("WxH");
-    auto* dev = parser.add_flag("--dev", options.dev, "Development mode: plain files, a log, the developer menu");
-    parser.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME")->needs(dev);
+    parser.add_flag("--dev", options.dev, "Development mode: plain files, a log, the developer menu");
+    // Checked below rather than by CLI11, whose note on it would push the line's help out of its column.
+    parser.add_option("--scene", options.scene, "Start in this scene; with --dev only")->type_name("NAME");
     if (isDriver) parser.add_option("--seed", options.seed, "Seed all chance with this number")->type_name("N");
 
     try {
         parser.parse(argc, argv);
+        if (!options.scene.empty() && !options.dev) throw CLI::RequiresError("--scene", "--dev");
     } catch (const CLI::Success& request) {
         return parser.exit(request);
     } catch (const CLI::ParseError& mistake) {
-        std::cerr << parser.get_name() << ": " << mistake.what() << '\n';
-        return 1;
+        std::cerr << parser.get_name() << ": " << mistake.what() << '\n'
+                  << "Try '" << parser.get_name() << " --help' for more information.\n";
+        return USAGE_ERROR;
     }
     return options;
 }

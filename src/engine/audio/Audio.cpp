@@ -1,5 +1,8 @@
 #include "engine/audio/Audio.h"
 
+#include <errno.h>
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -229,7 +232,9 @@ void OpenDevice() {
     if (auto speaker = Speaker::Open(system.mixer)) {
         system.speaker = std::move(*speaker);
     } else {
-        Log::Warning("No sound: {}", speaker.Error());
+        // In every build, since it is not a fault: the person at the machine is to know why it is silent.
+        fmt::print(stderr, "{}: no sound device; playing silently\n", program_invocation_short_name);
+        Log::Info("No sound: {}", speaker.Error());
     }
 }
 

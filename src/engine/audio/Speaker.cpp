@@ -1,6 +1,7 @@
 #include "engine/audio/Speaker.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Mixer.h"
@@ -10,6 +11,17 @@ namespace {
 
 constexpr int BUFFER_FRAMES = 512;
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA prints each failure of its own on standard error, eight lines of them on a machine without sound. SDL loads
+/// the library only as it needs it, and the same library is loaded here first to be given a handler that says nothing.
+void SilenceAlsa() {
+    static void* const alsa = dlopen("libasound.so.2", RTLD_NOW);  // Stays loaded for SDL's sake.
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto* set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsaError);
+}
+
 void FillBuffer(void* mixer, Uint8* buffer, int size) {
     static_cast<Mixer*>(mixer)->Render({reinterpret_cast<int16_t*>(buffer), size / sizeof(int16_t)});
 }
@@ -17,6 +29,7 @@ void FillBuffer(void* mixer, Uint8* buffer, int size) {
 }  // namespace
 
 Result<std::unique_ptr<Speaker>> Speaker::Open(Mixer& mixer) {
+    SilenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Failure{SDL_GetError()};
     const SDL_AudioSpec format{.freq = SAMPLE_RATE,
                                .format = AUDIO_S16SYS,

@@ -66,6 +66,12 @@ bool IsRegistered(const std::string& name) {
     return builders.contains(name);
 }
 
+std::vector<std::string> RegisteredNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : builders) names.push_back(name);
+    return names;
+}
+
 bool Load(const std::string& name, LoadSceneMode mode, Callback<> loaded) {
     if (!IsRegistered(name)) {
         Log::Error("There is no scene named {}", name);

@@ -23,6 +23,8 @@ void OpenApp(const Builder& builder);
 
 void Register(std::string name, Builder builder);
 bool IsRegistered(const std::string& name);
+/// In alphabetical order.
+std::vector<std::string> RegisteredNames();
 
 /// Takes effect at the end of the frame; of several single loads in a frame, the last. False for an unknown name.
 bool Load(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single, Callback<> loaded = {});

@@ -102,6 +102,7 @@ void HandleFinger(const SDL_TouchFingerEvent& event) {
 Key ToKey(SDL_Keycode code) {
     switch (code) {
         case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_AC_BACK: return Key::Escape;  // The system's back button, where there is one.
         case SDLK_LEFT: return Key::Left;
         case SDLK_RIGHT: return Key::Right;
         case SDLK_UP: return Key::Up;

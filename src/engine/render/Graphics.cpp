@@ -145,6 +145,10 @@ std::optional<Rect> Gl::EndScreen(bool showsPart) {
     return Rect{Vec2(min), Vec2(max - min)};
 }
 
+void Gl::ForgetScreen() {
+    kept.holdsPicture = false;
+}
+
 void Gl::SetFillsScreen(bool fills) {
     kept.holdsPicture = kept.holdsPicture && fills == fillsScreen;
     fillsScreen = fills;

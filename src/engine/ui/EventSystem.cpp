@@ -6,6 +6,7 @@
 #include "engine/core/RunState.h"
 #include "engine/input/Input.h"
 #include "engine/render/Gui.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -196,6 +197,7 @@ void Dispatch() {
         Process(PointerEvent::MOUSE, Input::MousePosition(), phase);
     }
     ProcessWheel();
+    BackKey::Dispatch();
 }
 
 std::unique_ptr<RunPart> MakeRunState() {

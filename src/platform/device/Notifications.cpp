@@ -1,6 +1,7 @@
 #include "platform/device/Notifications.h"
 
 #include <atomic>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Worker.h"
@@ -51,6 +52,9 @@ private:
 
 class SystemdScheduler final : public INotificationScheduler {
 public:
+    /// The name under which the package puts the app's icon into the desktop's icon theme.
+    static constexpr std::string_view ICON = "org.example.Velmora";
+
     /// A desktop owns the notifications that it has shown, and offers no way to withdraw another process's.
     void ClearShown() override {}
 
@@ -60,7 +64,7 @@ public:
         Cancel(notification.id);
         queue.Add({SYSTEMD_SCHEDULER, "--user", "--quiet", "--collect", "--unit=" + Unit(notification.id),
                    Trigger(notification.delayMilliseconds), "--timer-property=RemainAfterElapse=no", "--",
-                   "notify-send", "--app-name=" + Literal(notification.title), "--icon=velmora", "--",
+                   "notify-send", "--app-name=" + Literal(notification.title), "--icon=" + std::string(ICON), "--",
                    Literal(notification.title), Literal(notification.text)});
     }
 

@@ -2,7 +2,10 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/eventfd.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +14,8 @@
 #include <sstream>
 #include <system_error>
 #include <thread>
+
+#include "engine/core/Log.h"
 
 namespace Platform::Process {
 namespace {
@@ -40,16 +45,105 @@ Engine::Result<pid_t> Spawn(const Command& command) {
     return Engine::Failure{fmt::format("Cannot start {}: {}", command[0], std::generic_category().message(error))};
 }
 
+/// "NAME ARGUMENT ended with status 3", of a program that failed.
+std::string DescribeFailure(const Command& command, int status) {
+    std::string name = command[0];
+    if (command.size() > 1) name += " \"" + command[1] + '"';
+    if (WIFSIGNALED(status)) return fmt::format("{} was ended by signal {}", name, WTERMSIG(status));
+    return fmt::format("{} ended with status {}", name, WEXITSTATUS(status));
+}
+
+/// Waits, on a thread of its own, for each program that `Start` began, so that none is left behind as a zombie, and
+/// logs one that fails. Programs still running at exit are left to run on.
+class Reaper {
+public:
+    static Reaper& Get() {
+        static Reaper reaper;
+        return reaper;
+    }
+
+    ~Reaper() {
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        Wake();
+        if (thread.joinable()) thread.join();
+        close(wake);
+        for (const Child& child : children) {
+            if (child.ended >= 0) close(child.ended);
+        }
+    }
+
+    /// Called with the child just started.
+    void Watch(pid_t pid, Command command) {
+        const int ended = int(syscall(SYS_pidfd_open, pid, 0));
+        {
+            const std::scoped_lock lock(mutex);
+            children.push_back({pid, ended, std::move(command)});
+            if (!thread.joinable()) thread = std::thread([this] { Run(); });
+        }
+        Wake();
+    }
+
+private:
+    struct Child {
+        pid_t pid;
+        int ended;  ///< Readable once the child has ended; -1 where the kernel has no such descriptors.
+        Command command;
+    };
+
+    /// Without descriptors to wait on, a child's end is looked for this often.
+    static constexpr int POLL_MILLISECONDS = 100;
+
+    Reaper() : wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+    void Wake() const { (void)!eventfd_write(wake, 1); }
+
+    void Run() {
+        std::vector<pollfd> waits;
+        for (;;) {
+            waits.assign(1, {wake, POLLIN, 0});
+            bool polls = false;
+            {
+                const std::scoped_lock lock(mutex);
+                if (stopping) return;
+                for (const Child& child : children) {
+                    if (child.ended >= 0) waits.push_back({child.ended, POLLIN, 0});
+                    polls = polls || child.ended < 0;
+                }
+            }
+            (void)poll(waits.data(), waits.size(), polls || wake < 0 ? POLL_MILLISECONDS : -1);
+            eventfd_t ignored;
+            (void)eventfd_read(wake, &ignored);
+            Reap();
+        }
+    }
+
+    void Reap() {
+        const std::scoped_lock lock(mutex);
+        std::erase_if(children, [](const Child& child) {
+            int status = 0;
+            if (waitpid(child.pid, &status, WNOHANG) == 0) return false;
+            if (child.ended >= 0) close(child.ended);
+            if (status != 0) Engine::Log::Error("{}", DescribeFailure(child.command, status));
+            return true;
+        });
+    }
+
+    const int wake;  ///< Written to when a child is added, or the reaper is to stop.
+    std::mutex mutex;
+    std::vector<Child> children;
+    bool stopping = false;
+    std::thread thread;
+};
+
 }  // namespace
 
 Engine::Result<> Start(const Command& command) {
-    static std::mutex mutex;
-    static std::vector<pid_t> started;
-    const std::scoped_lock lock(mutex);
-    std::erase_if(started, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
     const auto child = Spawn(command);
     if (!child) return Engine::Failure{child.Error()};
-    started.push_back(*child);
+    Reaper::Get().Watch(*child, command);
     return {};
 }
 

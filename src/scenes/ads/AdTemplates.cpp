@@ -2,6 +2,7 @@
 
 #include "app/startup/DeploymentSettings.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/BackKey.h"
 #include "scenes/ads/VideoAdTemplate.h"
 #include "scenes/windows/WindowKit.h"
 #include "screens/ads/AdvertismentWarningPopupForTriggers.h"
@@ -18,6 +19,7 @@ namespace {
 void AddOfferButtons(AdvertismentWarningPopup& popup, SceneObject& card) {
     popup.playAdsButton = DialogButton(card, "WatchButton", "AdOffer/play");
     popup.closeButton = TextButton(card, "NotNowButton", "Common/not_now", SECONDARY_BUTTON);
+    popup.closeButton->Object().Add<BackKey>();
     popup.showAdsScreen = AnalyticsTable::Event(Events::AdOfferShow);
 }
 

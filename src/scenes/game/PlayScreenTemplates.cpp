@@ -1,5 +1,6 @@
 #include "scenes/game/PlayScreenTemplates.h"
 
+#include "engine/ui/BackKey.h"
 #include "scenes/ads/PromoTemplates.h"
 #include "scenes/hints/HintTemplates.h"
 #include "scenes/strip/StripTemplate.h"
@@ -55,6 +56,7 @@ Node<LinearLayoutGroup> AddTopBar(PlayScreenBase& screen) {
         Row(screen.Object(), "TopBar").FillWidth(MARGIN).Height(TOUCH_SIZE).Top(HEADER_TOP_OVER_TOY).Spacing(GUTTER);
     // The box keeps the button's place while a close button stands in for it.
     screen.backButton = IconButton(Box(bar, "BackPlace").Size(TOUCH_SIZE), "BackButton", Icon::Back);
+    screen.backButton->Object().Add<BackKey>();
     auto pill = Row(bar, "NamePill").Height(TOUCH_SIZE).Padding(MARGIN, 0).On(GLASS);
     screen.materialNameText = Label(pill, "TriggerName", LABEL).Tint(WHITE).ShrinkTo(CAPTION.size);
     screen.lastActivatedTriggerId = AnalyticsTable::StringParam(Params::LastActivatedTriggerId);
@@ -180,6 +182,7 @@ BaseGUIScreen& InGameScreenTemplate(SceneObject& parent) {
     auto column = AddSideColumn(photoControls, "PhotoElements", fullScreen).Top(HEADER_TOP_OVER_TOY);
     column.Spacing(SECOND_ROW_TOP - HEADER_TOP_OVER_TOY - TOUCH_SIZE);
     screen->closeButton = IconButton(column, "CloseButton", Icon::Close);
+    screen->closeButton->Object().Add<BackKey>();
     screen->changePhotoButton = AddChangePhotoButton(column);
 
     auto share = IconButton(screen, "ShareButton", Icon::Share).Left(MARGIN).Bottom(MARGIN).Hidden();

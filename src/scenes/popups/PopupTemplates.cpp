@@ -1,6 +1,7 @@
 #include "scenes/popups/PopupTemplates.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/ui/BackKey.h"
 #include "scenes/windows/WindowKit.h"
 #include "screens/popups/BundleDownloadPopup.h"
 #include "screens/popups/GalleryAccessPopup.h"
@@ -54,6 +55,7 @@ BaseGUIPopup& GalleryAccessPopupTemplate(SceneObject& parent) {
     DialogHead(card, Icon::Gallery, "GalleryAccess/title", "GalleryAccess/message");
     popup->openButton = DialogButton(card, "OpenSettingsButton", "GalleryAccess/open");
     popup->closeButton = TextButton(card, "NotNowButton", "Common/not_now", SECONDARY_BUTTON);
+    popup->closeButton->Object().Add<BackKey>();
     return *popup;
 }
 
@@ -63,6 +65,7 @@ BaseGUIPopup& BundleDownloadPopupTemplate(SceneObject& parent) {
     popup->bundleInfoText = DialogHead(card, Icon::Download, "BundleDownload/title", "").message;
     popup->downloadButton = DialogButton(card, "DownloadButton", "BundleDownload/download");
     popup->cancelButton = TextButton(card, "CancelButton", "Common/not_now", SECONDARY_BUTTON);
+    popup->cancelButton->Object().Add<BackKey>();
     return *popup;
 }
 
@@ -78,6 +81,7 @@ BaseGUIPopup& RateAppPopupTemplate(SceneObject& parent) {
     stars.starsParent = Row(card, "Stars").Padding(0, TILE_GAP);
     stars.starTemplate = StarTemplate;
     stars.backButton = TextButton(card, "NotNowButton", "Common/not_now", SECONDARY_BUTTON);
+    stars.backButton->Object().Add<BackKey>();
     stars.tapOnStarEvent = AnalyticsTable::Event(Events::RateAppStar);
     stars.cancelRatigEvent = AnalyticsTable::Event(Events::RateAppCancel);
     stars.rateAppPopup = AnalyticsTable::Event(Events::RateAppAnswer);

@@ -1,6 +1,7 @@
 #include "scenes/selection/GateContext.h"
 
 #include "content/catalogue/TriggerNames.h"
+#include "engine/ui/BackKey.h"
 #include "installers/SelectTriggerControllerInstaller.h"
 #include "installers/ShareInstaller.h"
 #include "scenes/ads/AdTemplates.h"
@@ -24,6 +25,7 @@ BaseGUIPopup& WhisperAlertPopupTemplate(SceneObject& parent) {
     DialogHead(card, Icon::Headphones, "WhisperAlert/title", "WhisperAlert/message");
     popup->okButton = DialogButton(card, "OkButton", "WhisperAlert/ok");
     popup->cancelButton = TextButton(card, "CancelButton", "Common/not_now", SECONDARY_BUTTON);
+    popup->cancelButton->Object().Add<BackKey>();
     return *popup;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Mask.h"
 #include "platform/contacts/ContactsReader.h"
 #include "platform/device/Device.h"
@@ -160,6 +161,7 @@ BaseGUIPopup& ContactsAccessPopupTemplate(SceneObject& parent) {
     DialogHead(card, Icon::Contacts, "Invite friends/refused_title", "Invite friends/refused_message");
     popup->openButton = DialogButton(card, "OpenSettingsButton", "GalleryAccess/open");
     popup->closeButton = TextButton(card, "NotNowButton", "Common/not_now", SECONDARY_BUTTON);
+    popup->closeButton->Object().Add<BackKey>();
     return *popup;
 }
 

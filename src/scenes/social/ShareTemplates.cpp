@@ -1,5 +1,6 @@
 #include "scenes/social/ShareTemplates.h"
 
+#include "engine/ui/BackKey.h"
 #include "installers/ShareInstaller.h"
 #include "scenes/windows/WindowKit.h"
 #include "services/analytics/AnalyticsTable.h"
@@ -62,6 +63,7 @@ BaseGUIPopup& ShareAppPopupTemplate(SceneObject& parent) {
     DialogHead(card, Icon::Gift, "Sharing/app_title", "Sharing/app_message");
     popup->shareButton = DialogButton(card, "ShareLinkButton", "Sharing/share");
     popup->closeButton = TextButton(card, "NotNowButton", "Common/not_now", SECONDARY_BUTTON);
+    popup->closeButton->Object().Add<BackKey>();
     popup->shareButtonClick = AnalyticsTable::Event(Events::ShareAppShare);
     popup->closeButtonClick = AnalyticsTable::Event(Events::ShareAppClose);
     return *popup;

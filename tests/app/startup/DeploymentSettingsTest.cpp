@@ -32,7 +32,7 @@ TEST(Settings, TakeEachOverlayInTurnAndReturnToTheShippedValueWhenOneIsRemoved) 
 TEST(Settings, ThatAreBadAreRefusedInOneLineThatNamesTheFileAndTheKey) {
     const TempFolder folder;
     const std::pair<const char*, const char*> cases[] = {
-        {"{\n", "parse error"},
+        {"{\n", ", line 2: syntax error"},
         {"[]", "object"},
         {R"({"storage": "here"})", "\"storage\""},
         {R"({"modules": {"isEnableAds": "no"}})", "modules.isEnableAds"},
@@ -56,6 +56,30 @@ TEST(Settings, ThatAreBadAreRefusedInOneLineThatNamesTheFileAndTheKey) {
     EXPECT_THAT(Load({folder / "missing.json"}).Error(), HasSubstr("missing.json"));
     ASSERT_TRUE(Load({folder.Write("edge.json", R"({"storage": {"downloadSeconds": 2147483647, "reserveMb": -1}})")}));
     EXPECT_EQ(DeploymentSettings::Current().storage.downloadSeconds, 2147483647);
+    EXPECT_EQ(Load({folder.Write("bad.json", "{\n  \"deepLink\": \"a\",\n  \"device\": {]\n}")}).Error(),
+              (folder / "bad.json").string() +
+                  ", line 3: syntax error while parsing object key - unexpected ']'; expected string literal");
+}
+
+TEST(Settings, OfTheUsersOwnIgnoreAndNameUnknownKeysButRefuseKnownOnesOfAnotherType) {
+    const TempFolder folder;
+    const std::string usersOwn = folder.Write(
+        "users.json", R"({"deepLink": "mine", "sound": 1, "device": {"openr": "x", "opener": "mine"}, "links": {}})");
+    ASSERT_TRUE(DeploymentSettings::Load(Engine::Resources::DefaultFolder() + "/settings.json",
+                                         {folder.Write("strict.json", R"({"device": {"opener": "strict"}})")},
+                                         usersOwn));
+    EXPECT_EQ(DeploymentSettings::Current().deepLink, "mine");
+    EXPECT_EQ(DeploymentSettings::Current().device.opener, "strict") << "the user's own file comes first";
+    EXPECT_THAT(DeploymentSettings::Warnings(),
+                ElementsAre(usersOwn + ": \"sound\" is not a setting, and is ignored",
+                            usersOwn + ": \"device.openr\" is not a setting, and is ignored"));
+
+    const std::string wrongType = folder.Write("wrong.json", R"({"a": 1, "device": {"opener": 1}})");
+    const auto wrong = DeploymentSettings::Load(Engine::Resources::DefaultFolder() + "/settings.json", {}, wrongType);
+    EXPECT_EQ(wrong.Error(), wrongType + ": \"device.opener\" must be of type string");
+
+    EXPECT_THAT(Load({usersOwn}).Error(), HasSubstr("\"sound\" is not a setting")) << "any other file stays strict";
+    EXPECT_THAT(DeploymentSettings::Warnings(), IsEmpty());
 }
 
 }  // namespace

@@ -20,9 +20,11 @@ TEST(SystemdTimers, ReplaceTheirNamesakeAndCarryTheTextAsItIs) {
 
     for (const char* name : {"systemctl", "notify-send"}) std::filesystem::copy_file(recorder.Path(), folder / name);
     Platform::MakeNotificationScheduler(Platform::SYSTEMD_SCHEDULER)->Schedule(reminder);
-    EXPECT_THAT(recorder.Calls(), ElementsAre("--user|stop|velmora-reminder-2.timer",
-                                              AllOf(HasSubstr("|--unit=velmora-reminder-2|--on-calendar=@"),
-                                                    HasSubstr("|--|notify-send|"), EndsWith("|--|T|-u; $$HOME"))));
+    EXPECT_THAT(recorder.Calls(),
+                ElementsAre("--user|stop|velmora-reminder-2.timer",
+                            AllOf(HasSubstr("|--unit=velmora-reminder-2|--on-calendar=@"),
+                                  HasSubstr("|--|notify-send|--app-name=T|--icon=org.example.Velmora|"),
+                                  EndsWith("|--|T|-u; $$HOME"))));
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ void BeginScreen(std::optional<Rect> damage = {});
 /// When `showsPart` and the window already shows the rest of the kept picture, copies only the damage, and returns it
 /// for the window to show just that part. Otherwise copies the whole, and the whole frame is to be shown.
 std::optional<Rect> EndScreen(bool showsPart = false);
+/// The window no longer shows the kept picture, so the next frame is drawn and shown whole.
+void ForgetScreen();
 void SetFillsScreen(bool fills);
 /// Binds the current target again, after a framebuffer was bound behind its back.
 void RebindTarget();
