@@ -13,7 +13,7 @@ namespace Bake::Sound {
 namespace {
 
 /// Decibels below full scale, in the order of `Gesture::Kind`: a slow stroke comes out at about -18 LUFS in the app.
-constexpr std::array<float, 7> LOUDNESS{-13, -17, -18, -17, -14, -19, -18};
+constexpr std::array<float, 7> LOUDNESS{-13, -17, -18, -17, -15.5f, -19, -18};
 /// Leaves room for the codec's overshoot under -3 dB.
 constexpr float CEILING = 0.5f;
 constexpr Range LEVEL{-60, 12};
@@ -125,6 +125,11 @@ void Soothe(Signal& sound) {
     }
 }
 
+/// A voice that speaks tells a loop phrase by phrase.
+bool TellsTakes(const Recipe& voice) {
+    return voice["voice"].Text() == "whisper";
+}
+
 float PeakOf(const Signal& sound) {
     float peak = 1e-9f;
     for (const float sample : sound.samples) peak = std::max(peak, std::abs(sample));
@@ -164,9 +169,16 @@ Signal RenderClip(const Recipe& material, Gesture::Kind kind, const std::string&
 
     std::vector<std::pair<Signal, float>> sounds;
     int length = gesture.effort.Length();
+    int told = 0;  // Where the voices that tell a take fall silent.
     for (const Recipe& voice : material["voices"].SomeItems()) {
         Signal sound = Voice::Named(voice["voice"])(voice, gesture, dice);
         if (!sound.loops) length = std::max(length, sound.Length());
+        if (take >= 0 && TellsTakes(voice)) {
+            const float peak = PeakOf(sound);
+            int last = sound.Length();
+            while (last > 1 && std::abs(sound.samples[last - 1]) < peak * 1e-4f) --last;
+            told = std::max(told, last);
+        }
         const float gain = GainOf(voice, kind);
         if (const float loudness = sound.Loudness(); loudness > 1e-7f)
             sounds.emplace_back(std::move(sound), gain / loudness);
@@ -178,12 +190,11 @@ Signal RenderClip(const Recipe& material, Gesture::Kind kind, const std::string&
     }
     if (mix.Loudness() == 0) material["voices"].Fail("a voice that answers the gesture " + Gesture::NAMES[int(kind)]);
     if (take >= 0) {
-        // What follows the take is the pause, which the app draws afresh each time.
-        const float peak = PeakOf(mix);
-        int last = mix.Length();
-        while (last > 1 && std::abs(mix.samples[last - 1]) < peak * 1e-4f) --last;
-        mix.samples.resize(std::min(size_t(last + Samples(0.1f)), mix.samples.size()));
-        const int fade = std::min(Samples(0.1f), mix.Length());  // Whatever still rings, such as a comb, dies away.
+        // What follows the take is the pause, which the app draws afresh each time; the other voices end with it.
+        mix.samples.resize(std::min(size_t(told + Samples(0.1f)), mix.samples.size()));
+        // Whatever else sounds, such as a murmur, swells in before the phrase, and what still rings dies away.
+        const int swell = std::min(Samples(0.02f), mix.Length()), fade = std::min(Samples(0.1f), mix.Length());
+        for (int i = 0; i < swell; ++i) mix.samples[i] *= float(i) / float(swell);
         for (int i = 0; i < fade; ++i) mix.samples[mix.Length() - 1 - i] *= float(i) / float(fade);
     }
     if (const float room = material["room"].Number({0, 1}, 0); room > 0) mix.Mix(Room(mix, 0.15f + tail), room);
@@ -199,8 +210,7 @@ int TakesOf(const Recipe& material, Gesture::Kind kind) {
     using enum Gesture::Kind;
     if (kind != SlowSwipe && kind != Scratch && kind != AutoPlay) return 0;
     for (const Recipe& voice : material["voices"].SomeItems()) {
-        if (voice["voice"].Text() == "whisper")
-            return int(voice[kind == Scratch ? "patter" : "phrases"].SomeItems().size());
+        if (TellsTakes(voice)) return int(voice[kind == Scratch ? "patter" : "phrases"].SomeItems().size());
     }
     return 0;
 }
