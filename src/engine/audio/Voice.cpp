@@ -148,7 +148,7 @@ void Voice::MoveOn() {
             taken = 0;
         }
         const Clip* next = source.takes[order[taken++]];
-        // One that the decoder has not reached yet is left for the next round.
+        // One that the decoder has not reached yet is passed over this round, and the last one is said again.
         head = {next->decoded ? next : head.clip, 0, pitch};
         pauseLeft = int(Draw(SHORTEST_PAUSE_SECONDS, LONGEST_PAUSE_SECONDS) * SAMPLE_RATE);
         return;
