@@ -13,7 +13,7 @@ namespace Bake::Sound {
 namespace {
 
 /// Decibels below full scale, in the order of `Gesture::Kind`: a slow stroke comes out at about -18 LUFS in the app.
-constexpr std::array<float, 7> LOUDNESS{-13, -17, -18, -17, -15.5f, -19, -18};
+constexpr std::array<float, 7> LOUDNESS{-13, -17, -18, -18.5f, -15.5f, -19, -18};
 /// Leaves room for the codec's overshoot under -3 dB.
 constexpr float CEILING = 0.5f;
 constexpr Range LEVEL{-60, 12};
