@@ -82,3 +82,76 @@ TEST(MeasuresTest, ARepeatingContourIsFoundAndAWanderingOneIsNot) {
     EXPECT_NEAR(std::remainder(repeat.seconds, 9), 0, 0.1) << repeat.seconds;
     EXPECT_LT(SelfSimilarity(Bursts(31, chance)).likeness, 0.5);
 }
+
+TEST(MeasuresTest, AStretchThatComesBackMuchLaterIsFoundAndFreshPlayIsNot) {
+    std::mt19937 chance(11);
+    const std::vector<float> looped = Bursts(32, chance);  // 31 s of a 32 s pattern, and again.
+    std::vector<float> twice(looped);
+    std::vector<float> again = Bursts(32, chance);
+    std::mt19937 same(11);
+    const std::vector<float> repeat = Bursts(32, same);
+    twice.insert(twice.end(), again.begin(), again.begin() + 20 * RATE);
+    twice.insert(twice.end(), repeat.begin(), repeat.begin() + 20 * RATE);  // What came 51 s earlier.
+    const Match match = StrongestMatch(twice, 10, {10, 120});
+    EXPECT_GT(match.likeness, 0.9);
+    EXPECT_NEAR(match.seconds, 51, 0.1);
+    std::vector<float> fresh;
+    for (int piece = 0; piece < 4; ++piece) {
+        const std::vector<float> more = Bursts(31, chance);
+        fresh.insert(fresh.end(), more.begin(), more.end());
+    }
+    // Fresh play matches no better than chance does, and the repeat far better.
+    EXPECT_NEAR(StrongestMatch(fresh, 10, {10, 120}).likeness, StrongestMatch(fresh, 10, {10, 120}, true).likeness,
+                0.1);
+    EXPECT_GT(match.likeness, StrongestMatch(twice, 10, {10, 120}, true).likeness + 0.2);
+}
+
+TEST(MeasuresTest, PinkNoiseHasAnEighthOfItsPowerWhereTheEarIsKeenestAndATonePokesOutAsALine) {
+    std::mt19937 chance(5);
+    std::normal_distribution<float> white(0, 0.02f);
+    std::vector<float> pink(size_t(8 * RATE));
+    float b0 = 0, b1 = 0, b2 = 0;  // Three poles, within half a decibel of -3 dB an octave.
+    for (float& sample : pink) {
+        const float input = white(chance);
+        b0 = 0.99765f * b0 + input * 0.0990460f;
+        b1 = 0.96300f * b1 + input * 0.2965164f;
+        b2 = 0.57000f * b2 + input * 1.0526913f;
+        sample = b0 + b1 + b2 + input * 0.1848f;
+    }
+    EXPECT_NEAR(BandShare(pink, {2000, 5000}), 0.13, 0.03);
+    EXPECT_LT(SteadiestLine(pink).share, 0.1);
+
+    std::vector<float> humming = pink;
+    const std::vector<float> hum = Tone(691, 0.02f, 8);
+    for (size_t i = 0; i < humming.size(); ++i) humming[i] += hum[i];
+    const Line line = SteadiestLine(humming);
+    EXPECT_GT(line.share, 0.9);
+    EXPECT_NEAR(line.hertz, 691, 12);
+}
+
+TEST(MeasuresTest, AWrapThatStepsBurstsAboveTwelveKilohertzAndAWholeCycleDoesNot) {
+    const std::vector<float> whole = Tone(100, 0.5f, 1);
+    EXPECT_LT(WrapOf(whole).burst, 3);
+    EXPECT_NEAR(WrapOf(whole).step, 0, 0.1);
+    std::vector<float> stepped(whole.begin(), whole.begin() + RATE / 2 + RATE / 400);
+    for (size_t i = 0; i < stepped.size() / 2; ++i) stepped[i] *= 0.25f;
+    const Wrap wrap = WrapOf(stepped);
+    EXPECT_GT(wrap.burst, 30);
+    EXPECT_NEAR(wrap.step, -12, 1.5);
+}
+
+TEST(MeasuresTest, ACrowdHeldAtItsCeilingIsPinnedAndOneThatBreathesMoves) {
+    std::mt19937 chance(2);
+    std::uniform_real_distribution<float> noise(-1, 1);
+    std::vector<float> held(size_t(3 * RATE)), breathing(held.size());
+    float swell = 0;
+    for (size_t i = 0; i < held.size(); ++i) {
+        held[i] = std::clamp(noise(chance) * 2, -0.89f, 0.89f);
+        if (i % (RATE / 5) == 0) swell = 0.2f + 0.5f * std::abs(noise(chance));
+        breathing[i] = noise(chance) * swell;
+    }
+    EXPECT_GT(CrowdOf(held).pinned, 0.95);
+    EXPECT_LT(CrowdOf(held).moves, 0.5);
+    EXPECT_LT(CrowdOf(breathing).pinned, 0.2);
+    EXPECT_GT(CrowdOf(breathing).moves, 3);
+}

@@ -151,17 +151,28 @@ void EventInstance::Start() const {
 
     EventDescription& event = *slot->event;
     const Clip* clip = PickVariant(event);
+    const bool takes = event.loop && event.variants.size() > 1;
     if (event.bank) {
         Use(*event.bank);
         event.bank->Decode(running->decoder, *clip);
+        if (takes) {
+            for (const Clip* take : event.variants) event.bank->Decode(running->decoder, *take);
+        }
     }
     // Loops begin anywhere, or many fingers would play one sound in unison.
-    const Voice::Source source{.clip = clip,
-                               .loop = event.loop,
-                               .pitch = std::exp2(Random::Range(-event.pitchJitter, event.pitchJitter) / 12),
-                               .startFraction = event.loop ? Random::Range(0.0f, 1.0f) : 0};
+    const Voice::Source source{
+        .clip = clip,
+        .loop = event.loop,
+        .pitch = std::exp2(Random::Range(-event.pitchJitter, event.pitchJitter) / 12),
+        .startFraction = event.loop ? Random::Range(0.0f, 1.0f) : 0,
+        .takes = takes ? std::span<const Clip* const>(event.variants) : std::span<const Clip* const>(),
+        .pitchJitter = event.loop ? event.pitchJitter : 0,
+        .seed = uint32_t(Random::Range(1, 1 << 30))};
     // A speaker plays the clip a moment late instead; sound mixed into memory must not depend on the decoder's pace.
-    if (!running->speaker) source.clip->decoded.wait(false);
+    if (!running->speaker) {
+        source.clip->decoded.wait(false);
+        for (const Clip* take : source.takes) take->decoded.wait(false);
+    }
     slot->voice->Start(source, LevelsOf(*slot), slot->paused);
     slot->voiceSerial = slot->voice->Serial();
 }

@@ -26,6 +26,8 @@ private:
     StereoBlock ahead;  ///< Mixed one block early, so that the limiter sees a peak coming.
     float aheadPeak = 0;
     float limiterGain = 1;
+    float recentPeak = 0;  ///< Of the mix before the leveller, falling away over half a second.
+    float levellerGain = 1;
     std::array<int16_t, BLOCK_FRAMES * 2> ready{};
     size_t consumed = ready.size();
 };

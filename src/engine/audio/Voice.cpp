@@ -18,6 +18,12 @@ constexpr float PAUSE_SECONDS = 0.04f;
 constexpr float RISE_SECONDS = 0.025f;
 constexpr float FALL_SECONDS = 0.06f;
 constexpr float INAUDIBLE = 1e-4f;
+constexpr float CROSSFADE_SECONDS = 0.1f;
+constexpr float SHORTEST_PASSAGE_SECONDS = 0.7f;
+constexpr float LONGEST_PASSAGE_SECONDS = 1.8f;
+constexpr float SHORTEST_PAUSE_SECONDS = 0.4f;
+constexpr float LONGEST_PAUSE_SECONDS = 1.5f;
+constexpr int SHORTEST_WANDERING_LOOP = int((LONGEST_PASSAGE_SECONDS + 3 * CROSSFADE_SECONDS) * SAMPLE_RATE);
 
 /// The coefficient of a one-pole low-pass filter.
 constexpr float SplitAt(float hertz) {
@@ -50,7 +56,12 @@ void Voice::Start(const Source& newSource, const VoiceLevels& newLevels, bool st
     source = newSource;
     levels = newLevels;
     envelope = source.loop ? 0 : 1;  // A one-shot's attack is part of its clip.
-    position = -1;
+    head = {source.clip, 0, source.pitch, source.loop && source.takes.size() <= 1};
+    fading = {};
+    started = false;
+    fadeLeft = passageLeft = pauseLeft = 0;
+    chance = source.seed | 1;
+    taken = int(std::min(source.takes.size(), size_t(MOST_TAKES)));  // Shuffled afresh at the first take.
     belowLowSplit = belowHighSplit = 0;
     SetLevels(newLevels);
     paused = startPaused;
@@ -106,20 +117,96 @@ void Voice::Glide(bool held, float fadeSeconds) {
     envelope = std::clamp(envelope + step, 0.0f, 1.0f);
 }
 
-bool Voice::Read(MonoBlock& mono) {
-    const int16_t* samples = source.clip->samples.data();
-    const int length = int(source.clip->samples.size());
-    if (position < 0) position = std::floor(source.startFraction * float(length - 1));
-    for (float& sample : mono) {
-        while (position >= length) {
-            if (!source.loop) return false;
-            position -= length;
+float Voice::Draw(float least, float most) {
+    chance ^= chance << 13;
+    chance ^= chance >> 17;
+    chance ^= chance << 5;
+    return least + (most - least) * float(chance >> 8) / float(1 << 24);
+}
+
+bool Voice::Head::Next(float& sample) {
+    const int16_t* samples = clip->samples.data();
+    const int length = int(clip->samples.size());
+    if (position >= length) return false;
+    const int index = int(position);
+    const float here = samples[index];
+    const float next = index + 1 < length ? samples[index + 1] : round ? samples[0] : 0;
+    sample = (here + (next - here) * float(position - index)) * (1.0f / 32768);
+    position += pitch;
+    return true;
+}
+
+void Voice::MoveOn() {
+    const float pitch = source.pitch * std::exp2(Draw(-source.pitchJitter, source.pitchJitter) / 12);
+    if (source.takes.size() > 1) {
+        const int count = int(std::min(source.takes.size(), size_t(MOST_TAKES)));
+        if (taken >= count) {
+            const int last = order[count - 1];
+            for (int i = 0; i < count; ++i) order[i] = uint8_t(i);
+            for (int i = count - 1; i > 0; --i) std::swap(order[i], order[int(Draw(0, float(i + 1) - 0.001f))]);
+            if (order[0] == last && count > 1) std::swap(order[0], order[1 + int(Draw(0, float(count - 1) - 0.001f))]);
+            taken = 0;
         }
-        const int index = int(position);
-        const float here = samples[index];
-        const float next = index + 1 < length ? samples[index + 1] : source.loop ? samples[0] : 0;
-        sample = (here + (next - here) * float(position - index)) * (1.0f / 32768);
-        position += source.pitch;
+        const Clip* next = source.takes[order[taken++]];
+        // One that the decoder has not reached yet is passed over this round, and the last one is said again.
+        head = {next->decoded ? next : head.clip, 0, pitch};
+        pauseLeft = int(Draw(SHORTEST_PAUSE_SECONDS, LONGEST_PAUSE_SECONDS) * SAMPLE_RATE);
+        return;
+    }
+    const int length = int(head.clip->samples.size());
+    const float fade = CROSSFADE_SECONDS * SAMPLE_RATE;
+    const float passage = Draw(SHORTEST_PASSAGE_SECONDS, LONGEST_PASSAGE_SECONDS) * SAMPLE_RATE;
+    const float room = std::max(float(length) - (passage + fade) * pitch, 0.0f);
+    fading = head;
+    head = {head.clip, std::floor(Draw(0, room)), pitch};
+    fadeLeft = int(fade);
+    passageLeft = int(passage);
+}
+
+bool Voice::Read(MonoBlock& mono) {
+    const int length = int(source.clip->samples.size());
+    const bool wanders = source.loop && source.takes.size() <= 1 && length >= SHORTEST_WANDERING_LOOP;
+    const int fade = int(CROSSFADE_SECONDS * SAMPLE_RATE);
+    if (!started) {
+        started = true;
+        if (source.takes.size() > 1) {
+            MoveOn();
+            pauseLeft = int(source.startFraction * LONGEST_PAUSE_SECONDS * SAMPLE_RATE);
+        } else if (wanders) {
+            head.position = std::floor(source.startFraction * float(length - 1));
+            passageLeft = int(Draw(SHORTEST_PASSAGE_SECONDS, LONGEST_PASSAGE_SECONDS) * SAMPLE_RATE);
+        }
+    }
+    for (float& sample : mono) {
+        sample = 0;
+        if (pauseLeft > 0) {
+            --pauseLeft;
+            continue;
+        }
+        if (!wanders) {
+            if (head.Next(sample)) continue;
+            if (!source.loop) return false;
+            if (source.takes.size() > 1) {
+                MoveOn();
+            } else {
+                head.position -= length;  // A loop too short to wander in goes round.
+                head.Next(sample);
+            }
+            continue;
+        }
+        // A passage turns before it would reach the end, so that the end is never joined to the start.
+        if (--passageLeft <= 0 || head.position + double(fade + 2) * head.pitch >= length) MoveOn();
+        float incoming = 0;
+        head.Next(incoming);
+        if (fadeLeft > 0) {
+            const float share = float(fadeLeft--) / float(fade);
+            float outgoing = 0;
+            fading.Next(outgoing);
+            const float angle = share * std::numbers::pi_v<float> / 2;
+            sample = incoming * std::cos(angle) + outgoing * std::sin(angle);  // Even in power, as the two are unlike.
+        } else {
+            sample = incoming;
+        }
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <span>
 
 namespace Engine::Audio {
 
@@ -29,11 +30,18 @@ struct VoiceLevels {
 /// it, and the main thread only sets the targets that it glides to.
 class Voice {
 public:
+    /// A loop of one clip wanders through it: it plays a passage of a few seconds from one place, and cross-fades to
+    /// another, never running over the clip's end, so that it neither repeats nor has a seam. A loop of several
+    /// clips, such as phrases, plays them whole, one after another with a pause between, in a shuffled order that
+    /// plays each once before any again.
     struct Source {
-        const Clip* clip = nullptr;
+        const Clip* clip = nullptr;  ///< The first.
         bool loop = false;
-        float pitch = 1;          ///< A factor on the playback speed.
-        float startFraction = 0;  ///< Where in a loop to begin.
+        float pitch = 1;                     ///< A factor on the playback speed.
+        float startFraction = 0;             ///< Where in a loop to begin.
+        std::span<const Clip* const> takes;  ///< A loop's clips, when it has more than one.
+        float pitchJitter = 0;               ///< Semitones either way, drawn again for each passage or take.
+        uint32_t seed = 1;
     };
 
     bool IsIdle() const { return !playing.load(std::memory_order_acquire); }
@@ -56,6 +64,21 @@ private:
     /// False once a one-shot has run out.
     bool Read(MonoBlock& mono);
     void Equalise(MonoBlock& mono, const VoiceLevels& from);
+    float Draw(float least, float most);
+    /// Mixing thread: the next passage, or the next take after a pause.
+    void MoveOn();
+
+    /// Where one clip is read.
+    struct Head {
+        const Clip* clip = nullptr;
+        double position = 0;
+        float pitch = 1;
+        bool round = false;  ///< Its last sample leads on to its first.
+
+        /// False once it has run out.
+        bool Next(float& sample);
+    };
+    static constexpr int MOST_TAKES = 32;
 
     std::atomic<bool> playing = false;
     std::atomic<bool> paused = false;
@@ -68,7 +91,12 @@ private:
     Source source;
     VoiceLevels levels;
     float envelope = 0;
-    double position = 0;  ///< In samples; negative until the clip's length is known.
+    Head head, fading;     ///< `fading` sounds while a passage cross-fades into the next.
+    bool started = false;  ///< The first sample has been placed, once the clip's length is known.
+    int fadeLeft = 0, passageLeft = 0, pauseLeft = 0;  ///< Samples.
+    uint32_t chance = 1;
+    std::array<uint8_t, MOST_TAKES> order{};
+    int taken = 0;
     float belowLowSplit = 0;
     float belowHighSplit = 0;
 };

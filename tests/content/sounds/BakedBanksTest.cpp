@@ -36,12 +36,18 @@ bool HasSeam(Samples samples) {
     return std::abs(samples.front() - samples.back()) > largestStep * 3 / 2;
 }
 
-void CheckClip(Samples samples, bool loops) {
+/// A loop of one clip is long enough to wander in; a loop of takes is phrases, each whole and quiet at both ends.
+void CheckClip(Samples samples, bool loops, bool takes) {
     ASSERT_FALSE(samples.empty());
     const auto [lowest, highest] = std::ranges::minmax(samples);
     EXPECT_LT(Decibels(std::max(-lowest, +highest)), -3);
     EXPECT_LT(std::abs(std::accumulate(samples.begin(), samples.end(), 0.0) / samples.size()), 40) << "DC";
-    if (loops) {
+    if (takes) {
+        EXPECT_GE(samples.size(), Audio::SAMPLE_RATE / 2u);
+        EXPECT_LT(Level(samples.first(48)), -55) << "it starts at once";
+        EXPECT_LT(Level(samples.last(48)), -55) << "it is cut off";
+        EXPECT_NEAR(Level(samples), -19.5, 5);
+    } else if (loops) {
         EXPECT_GE(samples.size(), 4u * Audio::SAMPLE_RATE);
         EXPECT_FALSE(HasSeam(samples));
         EXPECT_NEAR(Level(samples), -19.5, 5);
@@ -83,7 +89,8 @@ TEST_F(BakedBanksTest, EveryBankHasItsSoundsAndTheyAreLevelUnclippedAndSeamless)
         for (const Audio::EventDescription& event : bank->events) {
             SCOPED_TRACE(event.path);
             EXPECT_GE(event.variants.size(), event.loop ? 1u : 4u);
-            for (const Audio::Clip* clip : event.variants) CheckClip(clip->samples, event.loop);
+            const bool takes = event.loop && event.variants.size() > 1;
+            for (const Audio::Clip* clip : event.variants) CheckClip(clip->samples, event.loop, takes);
         }
     }
 }

@@ -143,7 +143,7 @@ TEST_F(AudioTest, AStormOfChangesNeitherClipsNorClicksAndReplaysFromItsSeed) {
         return sound.samples;
     };
     EXPECT_TRUE(storm() == storm());
-    EXPECT_GT(sound.Peak(), 0.8f);
+    EXPECT_GT(sound.Peak(), 0.5f);  // A crowd is turned down before the limiter, which holds the rest under 0.9.
     EXPECT_LT(sound.Peak(), 0.9f);
     EXPECT_LT(sound.LargestStep(), 0.03f);  // A 100 Hz tone at full scale steps by 0.013.
 }

@@ -34,8 +34,9 @@ public:
         const std::string path = EventPath(name, event);
         Json places = Json::array();
         bool loops = false;
-        for (int take = 0; take < (loops ? 1 : ONE_SHOT_VARIANTS); ++take) {
-            const Signal sound = RenderClip(material, kind, path + std::to_string(take));
+        const int takes = TakesOf(material, kind);
+        for (int take = 0; take < (!loops ? ONE_SHOT_VARIANTS : std::max(takes, 1)); ++take) {
+            const Signal sound = RenderClip(material, kind, path + std::to_string(take), takes > 0 ? take : -1);
             const std::string clip = EncodeVorbis(sound.loops ? WithMargins(sound) : sound);
             loops = sound.loops;
             places.push_back({clips.size(), clip.size()});

@@ -13,7 +13,7 @@ namespace Bake::Sound {
 namespace {
 
 /// Decibels below full scale, in the order of `Gesture::Kind`: a slow stroke comes out at about -18 LUFS in the app.
-constexpr std::array<float, 7> LOUDNESS{-13, -17, -18, -17, -14, -19, -18};
+constexpr std::array<float, 7> LOUDNESS{-13, -17, -18, -18.5f, -15.5f, -19, -18};
 /// Leaves room for the codec's overshoot under -3 dB.
 constexpr float CEILING = 0.5f;
 constexpr Range LEVEL{-60, 12};
@@ -54,7 +54,7 @@ void FadeOut(Signal& sound) {
 
 /// Holds every peak under `CEILING` with a gain that dips over the millisecond before it and recovers over a tenth of
 /// a second after, so that the limiting itself is not heard as a click or a pump.
-void Limit(Signal& sound) {
+void Limit(Signal& sound, float ceiling) {
     constexpr int ATTACK = RATE / 1000;
     constexpr float RELEASE = 1.0f / (0.1f * RATE);
     const int length = sound.Length();
@@ -62,7 +62,7 @@ void Limit(Signal& sound) {
     const auto wanted = [&](int i) {
         if (sound.loops) i = (i % length + length) % length;
         if (i < 0 || i >= length) return 1.0f;
-        return std::min(1.0f, CEILING / std::max(std::abs(sound.samples[i]), 1e-9f));
+        return std::min(1.0f, ceiling / std::max(std::abs(sound.samples[i]), 1e-9f));
     };
 
     std::vector<float> gain(length);
@@ -96,6 +96,40 @@ void Limit(Signal& sound) {
     }
 }
 
+/// The share of the power between 2 and 5 kHz, where the ear is keenest, that one second in ten reaches. Pink noise
+/// puts about an eighth there.
+float GlareOf(const Signal& sound) {
+    const Signal keen = sound.Within({2000, 5000});
+    std::vector<float> shares;
+    for (int start = 0; start + RATE / 2 <= sound.Length(); start += RATE / 2) {
+        double within = 0, all = 0;
+        for (int i = start; i < std::min(start + RATE, sound.Length()); ++i) {
+            within += double(keen.samples[i]) * keen.samples[i];
+            all += double(sound.samples[i]) * sound.samples[i];
+        }
+        if (all > 1e-9) shares.push_back(float(within / all));
+    }
+    if (shares.empty()) return 0;
+    std::ranges::sort(shares);
+    return shares[shares.size() * 9 / 10];
+}
+
+/// A sound that dwells in the band where the ear is keenest tires it within minutes; this dips the band until it
+/// holds no more than a quarter of the power.
+void Soothe(Signal& sound) {
+    constexpr float MOST_GLARE = 0.25f;
+    for (float dip = 2; dip <= 12 && GlareOf(sound) > MOST_GLARE; dip += 2) {
+        Filter keen(3200, 0.8f);
+        const float cut = 1 - FromDecibels(-2);
+        sound = sound.Through([&](float sample, int) { return sample - cut * keen.Band(sample); });
+    }
+}
+
+/// A voice that speaks tells a loop phrase by phrase.
+bool TellsTakes(const Recipe& voice) {
+    return voice["voice"].Text() == "whisper";
+}
+
 float PeakOf(const Signal& sound) {
     float peak = 1e-9f;
     for (const float sample : sound.samples) peak = std::max(peak, std::abs(sample));
@@ -105,7 +139,7 @@ float PeakOf(const Signal& sound) {
 /// Limiting costs a little loudness, and the DC filter a little more, so it takes a few rounds. A sound so sharp that
 /// it would need more limiting than that to reach its loudness stays quieter instead, and keeps its snap. A loop's
 /// crackle is many small peaks, which bear more.
-Signal Master(Signal sound, float loudness) {
+Signal Master(Signal sound, float loudness, float ceiling) {
     const float MOST_LIMITING = sound.loops ? 3 : 2;
     const auto withoutDc = [](const Signal& sound) {
         Filter dc(30, 0.6f);
@@ -113,8 +147,8 @@ Signal Master(Signal sound, float loudness) {
     };
     for (int round = 0; round < 3; ++round) {
         sound = withoutDc(sound);
-        sound.Scale(std::min(loudness / std::max(sound.Loudness(), 1e-9f), MOST_LIMITING * CEILING / PeakOf(sound)));
-        Limit(sound);
+        sound.Scale(std::min(loudness / std::max(sound.Loudness(), 1e-9f), MOST_LIMITING * ceiling / PeakOf(sound)));
+        Limit(sound, ceiling);
     }
     sound = withoutDc(sound);  // A limited peak is seldom symmetric.
     if (!sound.loops) FadeOut(sound);
@@ -128,20 +162,57 @@ void Append(std::string& file, const ogg_page& page) {
 
 }  // namespace
 
-Signal RenderClip(const Recipe& material, Gesture::Kind kind, const std::string& seed) {
+Signal RenderClip(const Recipe& material, Gesture::Kind kind, const std::string& seed, int take) {
     Dice dice(seed);
     const float tail = material["tail"].Number({0.02f, 3}, 0.1f);
-    const Gesture gesture(kind, tail, dice);
+    const Gesture gesture(kind, tail, dice, take);
 
-    Signal mix = gesture.Blank();
+    std::vector<std::pair<Signal, float>> sounds;
+    int length = gesture.effort.Length();
+    int told = 0;  // Where the voices that tell a take fall silent.
     for (const Recipe& voice : material["voices"].SomeItems()) {
-        const Signal sound = Voice::Named(voice["voice"])(voice, gesture, dice);
+        Signal sound = Voice::Named(voice["voice"])(voice, gesture, dice);
+        if (!sound.loops) length = std::max(length, sound.Length());
+        if (take >= 0 && TellsTakes(voice)) {
+            const float peak = PeakOf(sound);
+            int last = sound.Length();
+            while (last > 1 && std::abs(sound.samples[last - 1]) < peak * 1e-4f) --last;
+            told = std::max(told, last);
+        }
         const float gain = GainOf(voice, kind);
-        if (const float loudness = sound.Loudness(); loudness > 1e-7f) mix.Mix(sound, gain / loudness);
+        if (const float loudness = sound.Loudness(); loudness > 1e-7f)
+            sounds.emplace_back(std::move(sound), gain / loudness);
+    }
+    Signal mix(length, gesture.effort.loops);
+    for (auto& [sound, gain] : sounds) {
+        sound.samples.resize(size_t(length));
+        mix.Mix(sound, gain);
     }
     if (mix.Loudness() == 0) material["voices"].Fail("a voice that answers the gesture " + Gesture::NAMES[int(kind)]);
+    if (take >= 0) {
+        // What follows the take is the pause, which the app draws afresh each time; the other voices end with it.
+        mix.samples.resize(std::min(size_t(told + Samples(0.1f)), mix.samples.size()));
+        // Whatever else sounds, such as a murmur, swells in before the phrase, and what still rings dies away.
+        const int swell = std::min(Samples(0.02f), mix.Length()), fade = std::min(Samples(0.1f), mix.Length());
+        for (int i = 0; i < swell; ++i) mix.samples[i] *= float(i) / float(swell);
+        for (int i = 0; i < fade; ++i) mix.samples[mix.Length() - 1 - i] *= float(i) / float(fade);
+    }
     if (const float room = material["room"].Number({0, 1}, 0); room > 0) mix.Mix(Room(mix, 0.15f + tail), room);
-    return Master(std::move(mix), FromDecibels(LOUDNESS[int(kind)]));
+    Soothe(mix);
+    const float apart = material["loudness"][Gesture::NAMES[int(kind)]].Number({-12, 12}, 0);
+    // A gesture set apart peaks higher or lower too, for sharp sounds reach their ceiling before their loudness.
+    constexpr float HIGHEST_CEILING = 0.63f;  // -4 dBFS, which leaves room for the codec under -3.
+    const float ceiling = std::min(CEILING * FromDecibels(apart), HIGHEST_CEILING);
+    return Master(std::move(mix), FromDecibels(LOUDNESS[int(kind)] + apart), ceiling);
+}
+
+int TakesOf(const Recipe& material, Gesture::Kind kind) {
+    using enum Gesture::Kind;
+    if (kind != SlowSwipe && kind != Scratch && kind != AutoPlay) return 0;
+    for (const Recipe& voice : material["voices"].SomeItems()) {
+        if (TellsTakes(voice)) return int(voice[kind == Scratch ? "patter" : "phrases"].SomeItems().size());
+    }
+    return 0;
 }
 
 std::string EncodeVorbis(const Signal& signal) {

@@ -12,7 +12,7 @@ constexpr float AUTO_PLAY_SECONDS = 32;
 Signal SilenceFor(Gesture::Kind kind, float tail) {
     using enum Gesture::Kind;
     switch (kind) {
-        case SlowSwipe: return {Samples(4.5f), true};
+        case SlowSwipe: return {Samples(8.0f), true};
         case Scratch: return {Samples(4.0f), true};
         case AutoPlay: return {Samples(AUTO_PLAY_SECONDS), true};
         case FastSwipe: return {Samples(0.32f + tail), false};
@@ -30,7 +30,8 @@ float SecondsOf(const Signal& signal) {
 const std::vector<std::string> Gesture::NAMES{"tap",        "up",        "slow_swipe", "scratch",
                                               "fast_swipe", "auto_play", "opening"};
 
-Gesture::Gesture(Kind kind, float tail, Dice& dice) : kind(kind), effort(SilenceFor(kind, tail)), speed(effort) {
+Gesture::Gesture(Kind kind, float tail, Dice& dice, int take)
+    : kind(kind), take(take), effort(SilenceFor(kind, tail)), speed(effort) {
     switch (kind) {
         case Kind::Tap: Press(0, 1, dice); break;
         case Kind::Up: Lift(0, 1, dice); break;
@@ -84,8 +85,8 @@ void Gesture::Lift(float start, float strength, Dice& dice) {
 
 /// Overlapping strokes: a loop that never falls silent under a moving finger.
 void Gesture::Knead(Dice& dice) {
-    constexpr int STROKES = 7;
-    const float spacing = SecondsOf(effort) / STROKES;
+    const int STROKES = int(std::lround(SecondsOf(effort) * 1.6f));
+    const float spacing = SecondsOf(effort) / float(STROKES);
     for (int i = 0; i < STROKES; ++i) {
         Stroke((float(i) + dice.Between(0, 0.3f)) * spacing, spacing * dice.Between(2.1f, 2.7f),
                dice.Between(0.45f, 0.7f), dice.Between(0.35f, 0.55f), {dice.Between(0, 0.6f), dice.Between(0, 0.6f)});

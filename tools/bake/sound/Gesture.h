@@ -16,10 +16,12 @@ public:
         float strength;
     };
 
-    /// Each call plays it a little differently. `tail` is the silence left for a one-shot to ring out in.
-    Gesture(Kind kind, float tail, Dice& dice);
+    /// Each call plays it a little differently. `tail` is the silence left for a one-shot to ring out in. A loop that
+    /// is told as separate takes, such as phrases, is given the number of the take.
+    Gesture(Kind kind, float tail, Dice& dice, int take = -1);
 
     Kind kind;
+    int take;
     Signal effort;  ///< How hard the material is being worked, from 0 to about 1.
     Signal speed;   ///< From 0 to 1. It sets pitches and rates.
     std::vector<Impact> impacts;

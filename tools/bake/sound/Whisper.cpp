@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "bake/sound/Speech.h"
 #include "bake/sound/Voice.h"
@@ -10,7 +9,6 @@ namespace {
 
 constexpr float WORDS_PER_MINUTE = 150;
 constexpr float BREATH_SECONDS = 0.5f;
-constexpr float SPOKEN_SHARE = 0.7f;  ///< Of a loop, at most: the rest is the unhurried quiet between phrases.
 
 /// `text` whispered by the recipe's voice, at a steady loudness.
 Signal Utter(const Recipe& recipe, const Recipe& text, float pace, Dice& dice) {
@@ -49,57 +47,37 @@ void Inhale(Signal& sound, int at, float level, float pitch, Dice& dice) {
     }
 }
 
-/// A loop says its phrases in a wandering order, spread evenly over it with a breath between. A one-shot says a word.
+/// A one-shot says a word, whole, and a loop one phrase of its takes, with a breath after it now and then. The app
+/// says the takes in a shuffled order, with pauses of its own between them.
 Signal Speak(const Recipe& recipe, const Gesture& gesture, Dice& dice) {
     using enum Gesture::Kind;
     const bool loops = gesture.effort.loops;
     const auto source = recipe[!loops ? "words" : gesture.kind == Scratch ? "patter" : "phrases"].SomeItems();
     const float pace = recipe["pace"].Number({0.4f, 2.5f}, 1) * (gesture.kind == Scratch ? 1.35f : 1);
     const float pitch = 1 / recipe["tract"].Number({0.6f, 1.4f}, 1);
-    const int length = gesture.effort.Length();
-    Signal sound = gesture.Blank();
 
     if (!loops) {
-        Signal word = Utter(recipe, dice.Pick(source), pace, dice);
-        const int room = int(float(length) * 0.8f);
-        const int fade = Samples(0.08f);
-        for (int i = 0; i < std::min(word.Length(), room); ++i) {
-            const float end = std::clamp(float(room - i) / float(fade), 0.0f, 1.0f);
-            sound.samples[i] = word.samples[i] * end;
-        }
+        const Signal word = Utter(recipe, dice.Pick(source), pace, dice);
+        // The clip fades out over its last quarter, which begins once the word has ended.
+        const int after = std::max(Samples(0.15f), word.Length() / 3 + Samples(0.03f));
+        Signal sound(std::max(gesture.effort.Length(), word.Length() + after), false);
+        std::copy(word.samples.begin(), word.samples.end(), sound.samples.begin());
         return sound;
     }
 
-    std::vector<Signal> said;
-    int spoken = 0;
-    size_t next = size_t(dice.Unit() * float(source.size()));
-    while (true) {
-        // Now a little quicker, now slower, so that a phrase said twice is not heard as the same recording.
-        const float lilt = 1 + 0.08f * float(int(dice.Unit() * 3) - 1);
-        Signal phrase = Utter(recipe, source[next], pace * lilt, dice);
-        if (!said.empty() && float(spoken + phrase.Length()) > SPOKEN_SHARE * float(length)) break;
-        spoken += phrase.Length();
-        phrase.Scale(dice.Between(0.75f, 1));
-        said.push_back(std::move(phrase));
-        // Any other phrase may follow, so that a long loop does not fall into a round.
-        next = (next + 1 + size_t(dice.Unit() * float(source.size() - 1))) % source.size();
-    }
-    // Pauses of uneven length, as nobody keeps time between phrases.
-    std::vector<float> pauses;
-    for (size_t i = 0; i < said.size(); ++i) pauses.push_back(dice.Between(0.5f, 1.5f));
-    const float quiet = float(length - spoken) / std::accumulate(pauses.begin(), pauses.end(), 0.0f);
-    float at = dice.Unit() * pauses.back() * quiet;
-    for (size_t i = 0; i < said.size(); ++i) {
-        const Signal& phrase = said[i];
-        const float gap = pauses[i] * quiet;
-        for (int k = 0; k < phrase.Length(); ++k) sound.Add(int(at) + k, phrase.samples[k]);
-        at += float(phrase.Length());
-        if (gap > Samples(BREATH_SECONDS) * 1.2f) {
-            Inhale(sound, int(at + (gap - float(Samples(BREATH_SECONDS))) * dice.Between(0.3f, 0.7f)), 0.006f, pitch,
-                   dice);
-        }
-        at += gap;
-    }
+    Signal sound = gesture.Blank();
+    const size_t take =
+        gesture.take >= 0 ? size_t(gesture.take) % source.size() : size_t(dice.Unit() * float(source.size()));
+    // Now a little quicker, now slower, so that a phrase is not always the same recording.
+    const float lilt = 1 + 0.08f * float(int(dice.Unit() * 3) - 1);
+    Signal phrase = Utter(recipe, source[take], pace * lilt, dice);
+    phrase.Scale(dice.Between(0.8f, 1));
+    const int at = Samples(0.02f);
+    for (int k = 0; k < std::min(phrase.Length(), sound.Length() - at); ++k)
+        sound.samples[size_t(at + k)] = phrase.samples[k];
+    const int breath = at + phrase.Length() + Samples(dice.Between(0.2f, 0.5f));
+    if (dice.Unit() < 0.6f && breath + Samples(BREATH_SECONDS) < sound.Length())
+        Inhale(sound, breath, 0.006f, pitch, dice);
     return sound;
 }
 

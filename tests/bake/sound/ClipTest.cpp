@@ -1,0 +1,98 @@
+#include "bake/sound/Clip.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "bake/sound/Speech.h"
+#include "fixtures/TempFolder.h"
+
+using namespace Bake;
+using namespace Bake::Sound;
+using Kind = Gesture::Kind;
+
+namespace {
+
+/// Seconds from the first to the last 10 ms within 40 dB of the loudest.
+double Sounding(const std::vector<float>& samples, int rate) {
+    const size_t frame = size_t(rate) / 100;
+    std::vector<double> levels;
+    for (size_t start = 0; start + frame <= samples.size(); start += frame) {
+        double energy = 0;
+        for (size_t i = start; i < start + frame; ++i) energy += double(samples[i]) * samples[i];
+        levels.push_back(std::sqrt(energy / double(frame)));
+    }
+    const double floor = *std::ranges::max_element(levels) / 100;
+    const auto loud = [&](double level) { return level >= floor; };
+    const auto first = std::ranges::find_if(levels, loud) - levels.begin();
+    const auto last = levels.rend() - std::ranges::find_if(levels.rbegin(), levels.rend(), loud);
+    return double(last - first) / 100;
+}
+
+double ShortPeak(const std::vector<float>& samples) {
+    constexpr size_t SHORT = RATE / 200;
+    double energy = 0, most = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        energy += double(samples[i]) * samples[i];
+        if (i >= SHORT) energy -= double(samples[i - SHORT]) * samples[i - SHORT];
+        most = std::max(most, energy);
+    }
+    return 10 * std::log10(most / SHORT);
+}
+
+class ClipTest : public testing::Test {
+protected:
+    Recipe Material(const std::string& json) {
+        folder.Write("sounds/material.json", json);
+        return Recipe::Open(folder.Path().string(), "sounds/material.json");
+    }
+
+    TempFolder folder;
+};
+
+}  // namespace
+
+TEST_F(ClipTest, AWhisperedWordIsWholeAndFadesOnlyAfterItsEnd) {
+    const std::string word = "tickle tickle";  // Longer than a tap's usual clip.
+    const Recipe material = Material(R"({"voices": [{"voice": "whisper", "speaker": "en-us+f4", "words": [")" + word +
+                                     R"("], "phrases": ["sleepy time"]}]})");
+    const Speech& plain = Say(word, "en-us+f4", 150);
+    for (const Kind kind : {Kind::Tap, Kind::Up, Kind::FastSwipe}) {
+        const Signal clip = RenderClip(material, kind, "event:/test/word");
+        EXPECT_GE(Sounding(clip.samples, RATE), Sounding(plain.samples, plain.rate) - 0.03)
+            << Gesture::NAMES[int(kind)];
+        EXPECT_GT(clip.Length(), int(plain.samples.size() * RATE / plain.rate));
+    }
+}
+
+TEST_F(ClipTest, ALoopOfPhrasesIsTakesThatEachEndSoonAfterTheirPhraseWithTheOtherVoices) {
+    const Recipe material = Material(R"({"voices": [
+        {"voice": "whisper", "speaker": "en-us+f4", "words": ["hi"], "phrases": ["sleepy time", "I like you", "hi"],
+         "patter": ["tick tick"]},
+        {"voice": "body", "level": -17, "pitch": 95, "murmur": 5}]})");
+    EXPECT_EQ(TakesOf(material, Kind::SlowSwipe), 3);
+    EXPECT_EQ(TakesOf(material, Kind::Scratch), 1);
+    EXPECT_EQ(TakesOf(material, Kind::Tap), 0);
+    EXPECT_EQ(TakesOf(Material(R"({"voices": [{"voice": "body", "pitch": 95}]})"), Kind::SlowSwipe), 0);
+    for (int take = 0; take < 3; ++take) {
+        const Signal clip = RenderClip(material, Kind::SlowSwipe, "event:/test/slow_swipe", take);
+        // A phrase and perhaps a breath: far short of the 8 s stroke that the murmur would fill.
+        EXPECT_LT(clip.Length(), 4 * RATE) << take;
+        EXPECT_GT(clip.Length(), RATE / 4) << take;
+        const auto end = std::span(clip.samples).last(RATE / 1000);
+        EXPECT_LT(*std::ranges::max_element(end, {}, [](float sample) { return std::abs(sample); }), 1e-3f);
+    }
+}
+
+TEST_F(ClipTest, AGestureSetApartAsLouderStandsOverTheOthersEvenWhenItSnaps) {
+    const std::string pop = R"("voices": [{"voice": "strike", "modes": [620, 1180, 2050], "ring": 0.009,
+        "hardness": 5000, "click": 2.5, "attack": 0.0001}])";
+    const Recipe usual = Material("{" + pop + "}");
+    const double before = ShortPeak(RenderClip(usual, Kind::Tap, "event:/test/pop").samples);
+    const Recipe louder = Material(R"({"loudness": {"tap": 6, "up": -6}, )" + pop + "}");
+    EXPECT_GT(ShortPeak(RenderClip(louder, Kind::Tap, "event:/test/pop").samples), before + 2);
+    EXPECT_LT(ShortPeak(RenderClip(louder, Kind::Up, "event:/test/pop").samples),
+              ShortPeak(RenderClip(usual, Kind::Up, "event:/test/pop").samples) - 4);
+}

@@ -1,0 +1,144 @@
+#include "engine/audio/Voice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <set>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/Bank.h"
+#include "engine/audio/Mixer.h"
+
+using namespace Engine::Audio;
+
+namespace {
+
+/// Mono, `seconds` long, each block of it mixed by one voice at unit gain.
+std::vector<float> Play(Voice& voice, float seconds) {
+    std::vector<float> heard;
+    while (heard.size() < size_t(seconds * SAMPLE_RATE)) {
+        StereoBlock block;
+        voice.MixInto(block, false);
+        heard.insert(heard.end(), block.left.begin(), block.left.end());
+    }
+    return heard;
+}
+
+void Decoded(Clip& clip, std::vector<int16_t> samples) {
+    clip.samples = std::move(samples);
+    clip.decoded = true;
+}
+
+}  // namespace
+
+TEST(VoiceTest, ALongLoopWandersWithoutEverJoiningItsEndToItsStart) {
+    // Each sample tells where in the clip it lies: from the bottom at the start to the top at the end.
+    constexpr int LENGTH = 10 * SAMPLE_RATE;
+    Clip clip;
+    std::vector<int16_t> ramp(LENGTH);
+    for (int i = 0; i < LENGTH; ++i) ramp[i] = int16_t(-30000 + int64_t(60000) * i / LENGTH);
+    Decoded(clip, ramp);
+
+    Voice voice;
+    voice.Start({.clip = &clip, .loop = true, .startFraction = 0.9f, .seed = 5}, {}, false);
+    const std::vector<float> heard = Play(voice, 60);
+    float step = 0;
+    for (size_t i = 1; i < heard.size(); ++i) step = std::max(step, std::abs(heard[i] - heard[i - 1]));
+    EXPECT_LT(step, 0.01f);  // Joining the top to the bottom would step by almost 2.
+
+    // A loop that went round would be where it was one clip's length earlier; this one seldom is.
+    int same = 0, places = 0;
+    for (size_t i = 2 * SAMPLE_RATE; i + LENGTH < heard.size(); i += SAMPLE_RATE / 4, ++places)
+        same += std::abs(heard[i] - heard[i + LENGTH]) < 0.05f;
+    EXPECT_LT(same, places / 5);
+    std::set<int> tenths;  // And it goes all over the clip.
+    for (const float sample : heard) tenths.insert(int((sample + 1) * 5));
+    EXPECT_GE(tenths.size(), 9u);
+}
+
+TEST(VoiceTest, ALoopOfTakesPlaysEachWholeOnceBeforeAnyAgainWithPausesBetween) {
+    constexpr int TAKES = 4, LENGTH = SAMPLE_RATE / 5;
+    std::array<Clip, TAKES> clips;
+    std::vector<const Clip*> takes;
+    for (int take = 0; take < TAKES; ++take) {
+        Decoded(clips[take], std::vector<int16_t>(LENGTH, int16_t(4000 * (take + 1))));
+        takes.push_back(&clips[take]);
+    }
+    Voice voice;
+    voice.Start({.clip = takes[0], .loop = true, .startFraction = 0.5f, .takes = takes, .seed = 9}, {}, false);
+    const std::vector<float> heard = Play(voice, 60);
+
+    struct Run {
+        int take;
+        size_t length, pauseBefore;
+    };
+    std::vector<Run> runs;
+    size_t quiet = 0;
+    for (size_t i = 0; i < heard.size(); ++i) {
+        if (heard[i] == 0) {
+            ++quiet;
+            continue;
+        }
+        const int take = int(std::lround(heard[i] * 32768 / 4000)) - 1;
+        if (quiet > 0 || runs.empty()) runs.push_back({take, 0, quiet});
+        runs.back().length += 1;
+        EXPECT_EQ(runs.back().take, take);
+        quiet = 0;
+    }
+    runs.pop_back();  // The recording may end in the middle of one.
+    ASSERT_GT(runs.size(), 4u * TAKES);
+    std::set<std::vector<int>> orders;
+    for (size_t round = 0; round + TAKES <= runs.size(); round += TAKES) {
+        std::vector<int> order;
+        for (size_t i = round; i < round + TAKES; ++i) order.push_back(runs[i].take);
+        orders.insert(order);
+        std::ranges::sort(order);
+        EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3})) << "round " << round / TAKES;
+    }
+    EXPECT_GT(orders.size(), 3u);
+    for (size_t i = 1; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].length, size_t(LENGTH));
+        EXPECT_GE(runs[i].pauseBefore, size_t(0.39f * SAMPLE_RATE));
+        EXPECT_LE(runs[i].pauseBefore, size_t(1.51f * SAMPLE_RATE));
+        EXPECT_NE(runs[i].take, runs[i - 1].take);
+    }
+}
+
+TEST(VoiceTest, ManyFingersAreTurnedDownTogetherRatherThanHeldAtTheCeilingWhileOneIsLeftAlone) {
+    std::mt19937 chance(3);
+    std::normal_distribution<float> noise(0, 3000);  // About -21 dBFS.
+    Clip clip;
+    std::vector<int16_t> samples(SAMPLE_RATE);
+    for (int16_t& sample : samples) sample = int16_t(std::clamp(noise(chance), -32000.0f, 32000.0f));
+    Decoded(clip, samples);
+
+    const auto mix = [&](int fingers) {
+        Mixer mixer;
+        for (int finger = 0; finger < fingers; ++finger) {
+            mixer.FindIdleVoice()->Start({.clip = &clip, .loop = true, .startFraction = float(finger) / 21}, {}, false);
+        }
+        std::vector<int16_t> out(size_t(4 * SAMPLE_RATE) * 2);
+        mixer.Render(out);
+        return std::vector<int16_t>(out.begin() + SAMPLE_RATE * 2, out.end());  // After the fade in and the leveller's
+                                                                                // first rise.
+    };
+    const auto rms = [](const std::vector<int16_t>& out) {
+        double energy = 0;
+        for (const int16_t sample : out) energy += double(sample) * sample;
+        return std::sqrt(energy / double(out.size()));
+    };
+    EXPECT_NEAR(rms(mix(1)), 3000, 150);  // Left as it is.
+
+    const std::vector<int16_t> crowd = mix(21);
+    constexpr size_t FRAME = SAMPLE_RATE / 20 * 2;
+    int pinned = 0, frames = 0;
+    for (size_t start = 0; start + FRAME <= crowd.size(); start += FRAME, ++frames) {
+        int16_t peak = 0;
+        for (size_t i = start; i < start + FRAME; ++i) peak = std::max(peak, int16_t(std::abs(crowd[i])));
+        pinned += peak > 0.89 * 0.89 * 32767;  // Within 1 dB of the limiter's ceiling.
+    }
+    EXPECT_LT(pinned, frames / 5);
+    EXPECT_GT(rms(crowd), 3000);  // Still louder than one finger.
+}
