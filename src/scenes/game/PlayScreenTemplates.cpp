@@ -56,7 +56,7 @@ Node<LinearLayoutGroup> AddTopBar(PlayScreenBase& screen) {
     // The box keeps the button's place while a close button stands in for it.
     screen.backButton = IconButton(Box(bar, "BackPlace").Size(TOUCH_SIZE), "BackButton", Icon::Back);
     auto pill = Row(bar, "NamePill").Height(TOUCH_SIZE).Padding(MARGIN, 0).On(GLASS);
-    screen.materialNameText = Label(pill, "TriggerName", LABEL).Tint(WHITE).ShrinkTo(CAPTION.size);
+    screen.materialNameText = Label(pill, "TriggerName", LABEL).Tint(WHITE);
     screen.lastActivatedTriggerId = AnalyticsTable::StringParam(Params::LastActivatedTriggerId);
     Spacer(bar).FillHeight();
     return bar;

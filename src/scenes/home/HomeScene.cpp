@@ -62,10 +62,10 @@ SceneObject& AddHomePage(SceneObject& pages, HomeScreenTriggerHandler& handler) 
     home.settings = HomeRows();
     home.parentForCategory = PageList(page, "HomeList").Spacing(ROW_GAP);
     home.categoryRectController = [](SceneObject & parent) -> auto& {
-        return RowTemplate(parent, WideSlotTemplate, WIDE_TILE_SIZE.y);
+        return RowTemplate(parent, WideSlotTemplate, RowTileSize(WIDE_TILE_SIZE, ScreenWidth()).y);
     };
     home.categorySquareController = [](SceneObject & parent) -> auto& {
-        return RowTemplate(parent, SquareSlotTemplate, SQUARE_TILE_SIZE.y);
+        return RowTemplate(parent, SquareSlotTemplate, RowTileSize(SQUARE_TILE_SIZE, ScreenWidth()).y);
     };
     return page;
 }
