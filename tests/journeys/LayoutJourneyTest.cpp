@@ -158,4 +158,102 @@ TEST_F(LayoutJourney, AnAlertsShortTextHasBalancedLinesAndALinkIsNeverBroken) {
     }
 }
 
+TEST_F(LayoutJourney, ANameFieldShowsItsCaretTheEndOfItsTextAndItsLimit) {
+    for (const Size& size : SIZES) {
+        Drive& app = StartAtHome(size);
+        app.DoAll({"tap MySlimesTab", "tap CreateButton", "until scene SlimeCreation", "tap NextButton", "tap SoundTab",
+                   "tap NextButton", "tap NameField", "frames 2"});
+        EXPECT_TRUE(app.IsShown("Caret")) << size.option;
+        EXPECT_FALSE(app.IsShown("LimitMark")) << size.option;
+
+        app.DoAll({"type Isabella's Midnight Garden Party and more", "frames 2"});
+        EXPECT_EQ(app.Text("Text"), "Isabella's Midnight Garden Party") << size.option;
+        EXPECT_TRUE(app.IsShown("LimitMark")) << size.option;
+        const Rect window = app.Place("Window"), caret = app.Place("Caret");
+        EXPECT_GE(caret.min.x, window.min.x) << size.option;
+        EXPECT_LE(caret.Max().x, window.Max().x) << size.option << ": the end of the name is out of sight";
+    }
+}
+
+TEST_F(LayoutJourney, TheLibrarysCategoriesSpanItsWholeColumns) {
+    const Size& size = SIZES[2];
+    Drive& app = StartAtHome(size);
+    app.DoAll({"tap honey", "until scene InGame", "until gone InGameSplash", "tap LibraryButton",
+               "until shown Columns/honey/SelectionMark", "wait 1"});
+    std::vector<Rect> columns;
+    const json tree = app.Do("tree");
+    for (const json& object : tree["objects"]) {
+        if (object["name"] == "Column") columns.push_back(SeenOf(object).rect);
+    }
+    std::erase_if(columns, [&](const Rect& column) { return column.min.x < 0 || column.Max().x > size.width; });
+    std::ranges::sort(columns, {}, [](const Rect& column) { return column.min.x; });
+    ASSERT_EQ(columns.size(), 3u);
+    const Rect bar = app.Place("Categories");
+    EXPECT_NEAR(bar.min.x, columns.front().min.x, 1);
+    EXPECT_NEAR(bar.Max().x, columns.back().Max().x, 1);
+}
+
+TEST_F(LayoutJourney, TheChosenMaterialKeepsTheGapsOfTheOthers) {
+    for (const Size& size : SIZES) {
+        Drive& app = StartAtHome(size);
+        app.DoAll({"tap MySlimesTab", "tap CreateButton", "until scene SlimeCreation", "until shown glossy_material",
+                   "wait 1"});
+        std::vector<Rect> samples;
+        const json tree = app.Do("tree");
+        for (const json& object : tree["objects"]) {
+            if (object["name"] == "Sample") samples.push_back(SeenOf(object).rect);
+        }
+        std::ranges::sort(samples, {}, [](const Rect& sample) { return sample.min.x; });
+        ASSERT_GE(samples.size(), 3u) << size.option;
+        EXPECT_GT(samples[0].size.x, samples[1].size.x * 1.2f) << size.option << ": the first is the chosen one";
+        const float chosenGap = samples[1].min.x - samples[0].Max().x;
+        const float gap = samples[2].min.x - samples[1].Max().x;
+        EXPECT_NEAR(chosenGap, gap, 2) << size.option;
+    }
+}
+
+TEST_F(LayoutJourney, TheOnboardingDotsKeepTheirGapsAndTheirPlaceFromPageToPage) {
+    for (const Size& size : SIZES) {
+        Phone newcomer(Phone::User::New);
+        Drive& app = newcomer.Start({"--size", size.option});
+        app.DoAll({"until scene OnBoarding(Update)", "wait 2"});
+        std::optional<Rect> group;
+        for (int page = 0; page < 3; ++page) {
+            if (page > 0) app.DoAll({"tap NextButton", "wait 2"});
+            std::vector<Rect> dots;
+            const json tree = app.Do("tree");
+            for (const json& object : tree["objects"]) {
+                if (object["name"] == "Dot" || object["name"] == "CurrentDot") dots.push_back(SeenOf(object).rect);
+            }
+            const Rect current = app.Place("CurrentDot");
+            // The dot of the page on show lies under the highlight.
+            std::erase_if(dots, [&](const Rect& dot) { return dot.size.x < current.size.x && current.Overlaps(dot); });
+            std::ranges::sort(dots, {}, [](const Rect& dot) { return dot.min.x; });
+            ASSERT_EQ(dots.size(), 3u) << size.option << " page " << page;
+            EXPECT_NEAR(dots[page].min.x, current.min.x, 1) << size.option << " page " << page;
+            for (size_t i = 1; i < dots.size(); ++i) {
+                EXPECT_NEAR(dots[i].min.x - dots[i - 1].Max().x, 20 * size.Unit(), 1.5f) << size.option << " " << page;
+            }
+            const Rect whole{dots.front().min, dots.back().Max() - dots.front().min};
+            if (!group) group = whole;
+            EXPECT_NEAR(whole.min.x, group->min.x, 1) << size.option << " page " << page;
+            EXPECT_NEAR(whole.size.x, group->size.x, 1) << size.option << " page " << page;
+        }
+    }
+}
+
+TEST_F(LayoutJourney, OnAWideScreenEachTitleKeepsToTheEdgeOfItsCards) {
+    const Size& size = SIZES[2];
+    Drive& app = StartAtHome(size);
+    const float margin = app.Place("TabTitle").min.x;
+    app.DoAll({"tap SettingsTab", "until shown AnalyticsSwitch", "wait 1"});
+    EXPECT_NEAR(app.Place("TabTitle").min.x, app.Place("Switches").min.x, 1);
+    app.DoAll({"tap HomeTab", "wait 1"});
+    EXPECT_NEAR(app.Place("TabTitle").min.x, margin, 1) << "home's rows run from the margin";
+
+    app.DoAll({"tap honey", "until scene InGame", "until gone InGameSplash", "tap SettingsButton",
+               "until shown SettingsScreen", "wait 1"});
+    EXPECT_NEAR(app.Place("BackButton").min.x, app.Place("Switches").min.x, 1);
+}
+
 }  // namespace

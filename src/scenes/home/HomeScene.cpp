@@ -145,6 +145,10 @@ void AddHeader(SceneObject& canvas, BottomTabController& tabs) {
         ornaments.SetActive(isHome);
         actions.SetActive(isHome);
     });
+    // The settings cards stop widening before the screen does, and their title keeps to their edge.
+    tabs.ToggleList.back()->onValueChanged.Add(&tabs, [&bar = header->GetRect()](bool isSettings) {
+        Node(bar).FillWidth(isSettings ? ContentInset() : MARGIN);
+    });
 }
 
 void AddTabs(SceneObject& canvas) {

@@ -25,7 +25,8 @@ constexpr float STRIP_RING = 4;
 constexpr float SELECTED_RING = 8;
 constexpr float LIBRARY_ICON_SIZE = 136;
 constexpr float LIBRARY_ICON_LEFT = 32;
-constexpr float LIBRARY_NAME_LEFT = 196;
+/// The name starts a glyph's gap after the icon.
+constexpr float LIBRARY_NAME_LEFT = LIBRARY_ICON_LEFT + LIBRARY_ICON_SIZE + GLYPH_GAP;
 constexpr float LIBRARY_RING = 4;
 constexpr float LIBRARY_RING_GAP = 4;
 
