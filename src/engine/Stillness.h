@@ -13,8 +13,8 @@ struct Print {
     bool operator==(const Print&) const = default;
 };
 
-/// None when it cannot be told without drawing: a camera that draws into a texture or has calls after it renders, a
-/// renderer other than a canvas, a scene fade or change.
+/// None when it cannot be told without drawing: a renderer whose picture changes by itself, such as one whose shader
+/// reads the time, a camera's companion that cannot tell what it will draw after it, a scene fade or change.
 std::optional<Print> Fingerprint();
 
 }  // namespace Engine::Stillness

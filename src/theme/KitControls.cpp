@@ -75,7 +75,9 @@ Node<InputField> TextField(SceneObject& parent, std::string name, std::string pl
     window.Add<Mask>();
 
     auto& field = row.On(WHITE_PILL).Blocking().Add<InputField>();
-    field.placeholder = Label(window, "Placeholder", BODY, std::move(placeholderTerm)).Fill();
+    // Set in by twice the caret, which would hide its first letter.
+    field.placeholder =
+        Label(window, "Placeholder", BODY, std::move(placeholderTerm)).Fill().FillWidth(2 * CARET_SIZE.x, 0);
     auto text = Label(window, "Text", BODY).Tint(INK).Fill();
     text->SetFormat({.font = text->Format().font, .size = BODY.size, .overflow = TextOverflow::Spill});
     field.textComponent = text;

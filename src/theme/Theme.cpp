@@ -19,6 +19,10 @@ float ContentWidth() {
     return std::min(ScreenWidth() - 2 * MARGIN, MAX_CONTENT_WIDTH);
 }
 
+float ContentInset() {
+    return (ScreenWidth() - ContentWidth()) / 2;
+}
+
 bool IsNarrow() {
     return ScreenWidth() < NARROW_WIDTH;
 }

@@ -138,6 +138,8 @@ inline constexpr ButtonStyle BARE_BUTTON{NO_SURFACE};
 float ScreenWidth();
 /// Between the margins, and at most `MAX_CONTENT_WIDTH`.
 float ContentWidth();
+/// From the screen's edge to content of `ContentWidth` centred on it.
+float ContentInset();
 bool IsNarrow();
 /// `HEADLINE`, or the next size down on a narrow screen.
 TextStyle Headline();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 #include <tuple>
 
 #include "fixtures/TestHost.h"
@@ -68,6 +69,30 @@ TEST_F(PlayJourney, TheLibraryScrollsByCategoryAndTheStripFollowsItsPick) {
     app.DoAll({"tap Strip/honey", "tap LibraryButton", "tap CloseButton", "until gone TriggersLibraryScreen"});
     EXPECT_EQ(app.Text("TriggerName"), "Wild Honey");
     EXPECT_EQ(app.Errors(), 0);
+}
+
+TEST_F(PlayJourney, APictureToyAtRestIsDrawnWhereItsHintMovesAsAWholeDrawingWouldShowIt) {
+    for (const std::string toy : {"bubble_wrap", "glass"}) {
+        json preferences = phone.Preferences();
+        preferences.erase("is_onboarding_showed");  // The hint strokes the toy until its first touch.
+        phone.folder.Write("data/prefs.json", preferences.dump());
+        Drive& app = phone.Start();
+        app.DoAll({"until scene MainScene", "play " + toy, "draw on", "wait 3"});
+        ASSERT_TRUE(app.IsShown("Hand")) << toy;
+        for (const bool touched : {false, true}) {
+            if (touched) {
+                app.Swipe({150, 400}, {400, 600}, 20);  // Wipes a band of the glass, or presses a row of bubbles.
+                app.Do("wait 3");
+            }
+            const Bitmap shown = app.Shot();  // As the frames left it, drawn where the hint moved.
+            app.DoAll({"draw off", "draw on", "frames 1 0"});
+            const Bitmap whole = app.Shot();  // The same moment, drawn afresh.
+            EXPECT_EQ(std::ranges::count_if(std::views::iota(size_t(0), shown.pixels.size()),
+                                            [&](size_t i) { return shown.pixels[i] != whole.pixels[i]; }),
+                      0)
+                << toy << (touched ? ", touched" : "");
+        }
+    }
 }
 
 TEST_F(PlayJourney, TheLibrarysColumnsUseTheWholeWidth) {

@@ -50,4 +50,11 @@ const Bench::Case window("window", [] {
     Bench::AtMost("A toy left alone in a window", CoreShare("--dev --scene InGame", RETURNING), 60, "% of a core");
 });
 
+/// Opened from home by a click on its tile, and then left with its first-touch hint playing.
+const Bench::Case restingToys("resting-toys", [] {
+    Bench::AtMost("Bubble wrap left alone in a window", CoreShare("", RETURNING, glm::ivec2(247, 460)), 15,
+                  "% of a core");
+    Bench::AtMost("Glass left alone in a window", CoreShare("", RETURNING, glm::ivec2(187, 683)), 15, "% of a core");
+});
+
 }  // namespace

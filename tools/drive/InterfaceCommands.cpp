@@ -19,6 +19,10 @@ const Driver::Command tree("tree", [](Driver&, Arguments&, Json& answer) {
                            {"rect", {rect.x, rect.y, rect.z, rect.w}},
                            {"text", Sight::TextOf(*element.object)},
                            {"tappable", Sight::IsTappable(element)}});
+        if (const float size = Sight::TextSizeOf(element); size > 0) {
+            objects.back()["lines"] = Sight::LinesOf(element);
+            objects.back()["size"] = size;
+        }
     }
 });
 

@@ -1,9 +1,11 @@
 #include "drive/Sight.h"
 
 #include <algorithm>
+#include <map>
 #include <ranges>
 
 #include "engine/input/Screen.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -96,6 +98,26 @@ std::string TextOf(const SceneObject& object) {
         if (text->IsActiveAndEnabled() && !text->GetText().empty()) return text->GetText();
     }
     return {};
+}
+
+std::vector<std::string> LinesOf(const Element& element) {
+    Text* text = element.object->Get<Text>();
+    if (!text) return {};
+    const TextLayout& layout = text->GetLayout();
+    const FontGlyph ellipsis = text->Format().font->GlyphFor(U'…');
+    std::map<float, std::u32string> byBaseline;
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        byBaseline[placed.pen.y] += placed.glyph == ellipsis ? U'…' : text->Shown()[placed.character];
+    }
+    std::vector<std::string> lines;
+    for (const auto& [baseline, line] : byBaseline) lines.push_back(Utf8::Encode(line));
+    return lines;
+}
+
+float TextSizeOf(const Element& element) {
+    Text* text = element.object->Get<Text>();
+    const float height = text ? text->GetRect().LocalRect().size.y : 0;
+    return height > 0 ? text->GetLayout().fontSize * element.whole.size.y / height : 0;
 }
 
 bool IsTappable(const Element& element) {

@@ -26,6 +26,9 @@ bool IsShown(std::string_view path);
 
 /// Its own text, or a control's label.
 std::string TextOf(const Engine::SceneObject& object);
+/// A text's lines as drawn, an ellipsis included, and its type size in screen pixels; none for other objects.
+std::vector<std::string> LinesOf(const Element& element);
+float TextSizeOf(const Element& element);
 /// Whether it is itself a control that a finger can reach and that would respond.
 bool IsTappable(const Element& element);
 /// Where a finger would land on it or on a part of it, with nothing else in the way and nothing switched off.

@@ -21,6 +21,8 @@ public:
 
     Engine::Ref<Engine::Button> button;
     float scaleMultiplier = 1.4f;
+    /// How much the cell widens while its tile is swollen, which keeps the gaps to its neighbours.
+    float growth = 0;
 
     void Initialization(const ContainerForData& record) override;
     void Activate() { SelectClick(true); }
@@ -32,6 +34,7 @@ private:
     void SetChosen(bool chosen);
 
     bool isActive = false;
+    float restingWidth = 0;
 };
 
 }  // namespace Velmora::Scripts::SlimeCreation::View

@@ -12,6 +12,8 @@ public:
     std::shared_ptr<Material> material;
     Color color = WHITE;  ///< The shader's `aColor`.
 
+    bool AddToPrint(uint64_t& print) const override;
+
 private:
     bool IsSeenBy(const Camera& camera) const override { return mesh && material && Renderer::IsSeenBy(camera); }
     int Queue() const override { return material->queue; }

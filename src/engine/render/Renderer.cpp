@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Hash.h"
 #include "engine/render/Camera.h"
 
 namespace Engine {
@@ -52,6 +53,29 @@ void Renderer::DrawAll(const Camera& camera) {
 
 size_t Renderer::EnabledCount() {
     return enabledRenderers.size();
+}
+
+std::span<Renderer* const> Renderer::AllEnabled() {
+    return enabledRenderers;
+}
+
+bool Renderer::AddToPrint(uint64_t& print) const {
+    HashMix(print, uint64_t(reinterpret_cast<uintptr_t>(this)));
+    HashMix(print, uint64_t(uint32_t(sortingOrder)) << 32 | uint32_t(Object().layer));
+    const Mat4& place = GetTransform().LocalToWorld();
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) HashMix(print, place[column][row]);
+    }
+    return true;
+}
+
+bool Renderer::AddMaterialToPrint(uint64_t& print, const Material& material) {
+    if (material.shader && material.shader->ReadsTime()) return false;
+    HashMix(print, uint64_t(reinterpret_cast<uintptr_t>(material.shader.get())));
+    HashMix(print, uint64_t(material.blend) << 48 | uint64_t(uint32_t(material.queue)) << 16 |
+                       uint64_t(material.depthTest) << 2 | uint64_t(material.depthWrite) << 1 |
+                       uint64_t(material.cullBack));
+    return true;
 }
 
 bool Renderer::IsSeenBy(const Camera& camera) const {

@@ -16,8 +16,14 @@ public:
     /// Draws all that this camera sees into the current target.
     static void DrawAll(const Camera& camera);
     static size_t EnabledCount();
+    static std::span<Renderer* const> AllEnabled();
 
     int sortingOrder = 0;
+
+    /// Mixes into `print` all that decides how it is drawn, beyond the materials, textures and vertices that
+    /// `Graphics::ContentRevision` counts; false when the picture would change anyway, as with a shader that reads
+    /// the time. Main thread.
+    virtual bool AddToPrint(uint64_t& print) const;
 
 protected:
     /// Neighbours in drawing order whose keys are equal, and not empty, are drawn in one call.
@@ -35,6 +41,9 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    /// Of what a material brings besides its values and textures.
+    static bool AddMaterialToPrint(uint64_t& print, const Material& material);
 };
 
 }  // namespace Engine

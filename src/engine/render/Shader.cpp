@@ -120,7 +120,8 @@ const std::shared_ptr<Shader>& Shader::Unlit() {
     return unlit;
 }
 
-Shader::Shader(std::string name, std::string source) : name(std::move(name)), source(std::move(source)) {}
+Shader::Shader(std::string name, std::string source)
+    : name(std::move(name)), source(std::move(source)), readsTime(this->source.find("uTime") != std::string::npos) {}
 
 Shader::~Shader() {
     for (const auto& variant : variants) {

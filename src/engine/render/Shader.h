@@ -23,12 +23,15 @@ public:
     Shader(std::string name, std::string source);
     ~Shader();
 
+    /// Whether it reads `uTime`, which changes its picture from one frame to the next. Any thread.
+    bool ReadsTime() const { return readsTime; }
     /// Main thread. Compiled on first use, with each keyword defined.
     const ShaderProgram& Variant(const std::vector<std::string>& keywords);
 
 private:
     std::string name;
     std::string source;
+    bool readsTime;
     std::vector<std::unique_ptr<ShaderProgram>> variants;
 };
 

@@ -15,6 +15,8 @@ public:
     /// In world units, unrotated.
     Vec2 Size() const { return sprite ? sprite->WorldSize() * Vec2(GetTransform().WorldScale()) : Vec2(0); }
 
+    bool AddToPrint(uint64_t& print) const override;
+
 private:
     const Material& MaterialInUse() const;
 

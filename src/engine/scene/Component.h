@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Lifetime.h"
 #include "engine/core/Routine.h"
 
@@ -26,6 +28,13 @@ public:
     /// The routine ends when this component dies or its object is switched off. Nothing starts on an inactive object.
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines() { Routines::StopAll(this); }
+
+    /// Of a component beside a camera: mixes into `print` all that its `OnPostRender` would draw, or tells that this
+    /// cannot be known without drawing. Main thread.
+    virtual bool AddPostRenderPrint(uint64_t& print) const {
+        (void)print;
+        return false;
+    }
 
 protected:
     /// Takes services from the scene's container: once, before anything else, whether or not the object is active.

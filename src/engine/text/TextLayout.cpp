@@ -14,6 +14,10 @@ constexpr char32_t ELLIPSIS = U'…';
 constexpr float SHRINK_STEP = 0.95f;
 /// In ems: keeps a text that is given exactly its own size from being cut by rounding.
 constexpr float SLACK = 0.01f;
+/// A paragraph of up to this many lines has them balanced; a longer one fills each line in turn.
+constexpr size_t MOST_BALANCED_LINES = 4;
+/// Halvings of the span of widths that balancing searches; in ems, the last is well under a pixel.
+constexpr int BALANCING_STEPS = 12;
 
 /// A stretch of the text between line breaks, shaped as one line. Lengths are in ems.
 struct Paragraph {
@@ -55,24 +59,70 @@ std::vector<Paragraph> ShapeParagraphs(std::u32string_view text, const Font& fon
     return paragraphs;
 }
 
-/// Breaks at the last blank that fits; a word that is longer than the line is broken where it overflows.
-void Wrap(const Paragraph& paragraph, float width, std::vector<Line>& lines) {
+/// Breaks at the last blank that fits and lies outside a link; a word that is longer than the line is broken where
+/// it overflows.
+void Fill(const Paragraph& paragraph, float width, std::span<const TextLink> links, std::vector<Line>& lines) {
     const std::u32string_view text = paragraph.text;
+    const auto breaksAt = [&](size_t blank) {
+        return std::ranges::none_of(links,
+                                    [&](const TextLink& link) { return link.Contains(paragraph.start + blank); });
+    };
     size_t begin = 0;
     do {
         size_t end = std::min(std::max(paragraph.Fit(begin, width), begin + 1), text.size());
-        const size_t blank = text.rfind(U' ', end);
-        if (end < text.size() && blank != text.npos && blank > begin) end = blank;
+        if (end < text.size()) {
+            // The last blank outside a link, or else, for a link longer than the line, the last blank of all.
+            const size_t last = text.rfind(U' ', end);
+            size_t blank = last;
+            while (blank != text.npos && blank > begin && !breaksAt(blank)) blank = text.rfind(U' ', blank - 1);
+            if (blank == text.npos || blank <= begin) blank = last;
+            if (blank != text.npos && blank > begin) end = blank;
+        }
         lines.push_back({&paragraph, begin, end});
         begin = text.find_first_not_of(U' ', end);
     } while (begin != text.npos);
 }
 
-std::vector<Line> BreakLines(const std::vector<Paragraph>& paragraphs, const TextFormat& format, Vec2 box) {
+/// The width of the widest run between two blanks, which no narrower line holds whole.
+float WidestWord(const Paragraph& paragraph) {
+    float widest = 0;
+    for (size_t begin = 0; begin < paragraph.text.size();) {
+        const size_t end = std::min(paragraph.text.find(U' ', begin), paragraph.text.size());
+        widest = std::max(widest, paragraph.Width(begin, end));
+        begin = end + 1;
+    }
+    return widest;
+}
+
+/// Fills the lines, and then, for a short paragraph, narrows them as far as it goes without needing another line.
+void Wrap(const Paragraph& paragraph, float width, std::span<const TextLink> links, std::vector<Line>& lines) {
+    std::vector<Line> filled;
+    Fill(paragraph, width, links, filled);
+    const size_t count = filled.size();
+    if (count < 2 || count > MOST_BALANCED_LINES) {
+        lines.insert(lines.end(), filled.begin(), filled.end());
+        return;
+    }
+    float narrow = std::max(WidestWord(paragraph), paragraph.Width(0, paragraph.text.size()) / float(count));
+    float wide = width;
+    std::vector<Line> tried;
+    for (int step = 0; step < BALANCING_STEPS && narrow < wide; ++step) {
+        const float middle = (narrow + wide) / 2;
+        tried.clear();
+        Fill(paragraph, middle, links, tried);
+        (tried.size() > count ? narrow : wide) = middle;
+    }
+    filled.clear();
+    Fill(paragraph, wide, links, filled);
+    lines.insert(lines.end(), filled.begin(), filled.end());
+}
+
+std::vector<Line> BreakLines(const std::vector<Paragraph>& paragraphs, const TextFormat& format, Vec2 box,
+                             std::span<const TextLink> links) {
     std::vector<Line> lines;
     for (const Paragraph& paragraph : paragraphs) {
         if (format.overflow == TextOverflow::Wrap) {
-            Wrap(paragraph, box.x, lines);
+            Wrap(paragraph, box.x, links, lines);
         } else {
             lines.push_back({&paragraph, 0, paragraph.text.size()});
         }
@@ -109,7 +159,7 @@ std::vector<ShapedGlyph> ShapeLine(const Line& line, const Font& font, float wid
 
 }  // namespace
 
-TextLayout LayOutText(std::u32string_view text, const TextFormat& format, Vec2 box) {
+TextLayout LayOutText(std::u32string_view text, const TextFormat& format, Vec2 box, std::span<const TextLink> links) {
     TextLayout layout{.fontSize = format.size};
     if (!format.font || format.size <= 0) return layout;
     const Font& font = *format.font;
@@ -118,7 +168,7 @@ TextLayout LayOutText(std::u32string_view text, const TextFormat& format, Vec2 b
     const std::vector<Paragraph> paragraphs = ShapeParagraphs(text, font);
     std::vector<Line> lines;
     for (;; layout.fontSize = std::max(format.minSize, layout.fontSize * SHRINK_STEP)) {
-        lines = BreakLines(paragraphs, format, boxInEms());
+        lines = BreakLines(paragraphs, format, boxInEms(), links);
         layout.isCut = std::ranges::any_of(lines, &Line::endsInEllipsis);
         if (!layout.isCut || format.minSize <= 0 || layout.fontSize <= format.minSize) break;
     }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <limits>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "engine/text/Font.h"
+#include "engine/text/Markup.h"
 
 namespace Engine {
 
@@ -44,8 +46,10 @@ struct TextLayout {
     bool isCut = false;
 };
 
-/// Shapes a text and breaks it into lines that fit `box`. There is always room for one line.
-TextLayout LayOutText(std::u32string_view text, const TextFormat& format, Vec2 box = Vec2(UNBOUNDED));
+/// Shapes a text and breaks it into lines that fit `box`. There is always room for one line. A short paragraph that
+/// wraps has lines of about the same width, so that no word is left alone on the last; no line breaks inside a link.
+TextLayout LayOutText(std::u32string_view text, const TextFormat& format, Vec2 box = Vec2(UNBOUNDED),
+                      std::span<const TextLink> links = {});
 
 /// How much of the spare width goes to the left of a line.
 constexpr float LeadingShare(TextAlign align) {

@@ -44,6 +44,8 @@ public:
     Ref<Camera> worldCamera;
 
     bool IsRoot() const;
+    /// `Revision` counts all that canvases draw.
+    bool AddToPrint(uint64_t&) const override { return true; }
 
 private:
     void Awake() override;

@@ -51,6 +51,7 @@ void InputField::OnDeselect() {
 void InputField::OnEnable() {
     Selectable::OnEnable();
     caret->SetEnabled(false);
+    if (limitMark) limitMark->Object().SetActive(characters.size() >= characterLimit);
 }
 
 void InputField::OnDisable() {
@@ -61,6 +62,8 @@ void InputField::OnDisable() {
 void InputField::Update() {
     Selectable::Update();
     if (!focused) return;
+    // The window narrows while the limit mark shows, after the caret has been placed.
+    if (textComponent->GetRect().Size().x != placedWidth) MoveCaret(caretIndex);
     caretSeconds += Time::Delta();
     caret->SetEnabled(std::fmod(caretSeconds, BLINK_SECONDS) < BLINK_SECONDS / 2);
     if (!Input::TypedText().empty()) Replace(caretIndex, caretIndex, Input::TypedText());
@@ -96,6 +99,7 @@ void InputField::Replace(size_t begin, size_t end, std::string_view text) {
     const std::string before = std::exchange(value, Utf8::Encode(characters));
     textComponent->SetText(value);
     if (placeholder) placeholder->SetEnabled(value.empty());
+    if (limitMark) limitMark->Object().SetActive(characters.size() >= characterLimit);
     MoveCaret(begin + added.size());
     if (value != before) onValueChanged.Raise(value);
 }
@@ -104,6 +108,7 @@ void InputField::MoveCaret(size_t index) {
     caretIndex = index;
     caretSeconds = 0;
     RectTransform& text = textComponent->GetRect();
+    placedWidth = text.Size().x;
     const float x = CaretX(index);
     caret->GetRect().SetLocalPosition({x, text.LocalRect().Center().y, 0});
 
@@ -111,7 +116,18 @@ void InputField::MoveCaret(size_t index) {
     const float along = x - text.LocalRect().min.x;
     const float overflow = std::max(0.0f, textComponent->GetLayout().size.x - room);
     const float shift = focused ? std::clamp(text.AnchoredPosition().x, -along, room - along) : 0;
-    text.SetAnchoredPosition({std::clamp(shift, -overflow, 0.0f), text.AnchoredPosition().y});
+    text.SetAnchoredPosition({WholeGlyphShift(std::clamp(shift, -overflow, 0.0f), along), text.AnchoredPosition().y});
+}
+
+float InputField::WholeGlyphShift(float shift, float caretAlong) {
+    if (shift >= 0) return shift;
+    // The text slides on to the next glyph's start, which shows that glyph whole at the left edge and keeps the end
+    // as far in as it was; unless the caret would then leave by that edge.
+    float start = UNBOUNDED;
+    for (const PlacedGlyph& glyph : textComponent->GetLayout().glyphs) {
+        if (glyph.pen.x >= -shift) start = std::min(start, glyph.pen.x);
+    }
+    return start <= caretAlong ? -start : shift;
 }
 
 /// At the trailing edge of the character before it.

@@ -17,6 +17,8 @@ public:
     Ref<Graphic> placeholder;  ///< Optional.
     Ref<Graphic> caret;        ///< A child of the text.
     size_t characterLimit = 256;
+    /// Optional: shown while the text is as long as `characterLimit` allows.
+    Ref<Graphic> limitMark;
 
     Event<const std::string&> onValueChanged;
     /// On Return, before it is deselected.
@@ -42,12 +44,16 @@ private:
     /// Control characters, and whatever goes over the limit, are left out.
     void Replace(size_t begin, size_t end, std::string_view text);
     void MoveCaret(size_t index);
+    /// Where the text, slid by `shift`, is cut by the window's left edge no longer inside a glyph. `caretAlong` is
+    /// the caret's distance from the text's start.
+    float WholeGlyphShift(float shift, float caretAlong);
     float CaretX(size_t index);
 
     std::string value;
     std::u32string characters;
     size_t caretIndex = 0;
     float caretSeconds = 0;
+    float placedWidth = 0;  ///< Of the text's rectangle when the caret was placed.
     bool focused = false;
 };
 

@@ -55,7 +55,7 @@ const TextLayout& Text::GetLayout() {
     const Vec2 box = GetRect().Size();
     const bool fits = PreferredSize(HORIZONTAL) <= box.x && (unbounded->lineCount == 1 || unbounded->size.y <= box.y);
     if (fits || format.overflow == TextOverflow::Spill) return *unbounded;
-    if (!fitted) fitted = LayOutText(marked.text, format, box);
+    if (!fitted) fitted = LayOutText(marked.text, format, box, marked.links);
     return *fitted;
 }
 
@@ -66,13 +66,13 @@ Vec2 Text::Origin() {
 }
 
 float Text::PreferredSize(int axis) {
-    if (!unbounded) unbounded = LayOutText(marked.text, format);
+    if (!unbounded) unbounded = LayOutText(marked.text, format, Vec2(UNBOUNDED), marked.links);
     const float width = GetRect().Size().x;
     if (axis == HORIZONTAL || format.overflow != TextOverflow::Wrap || unbounded->size.x <= width) {
         return unbounded->size[axis];
     }
     if (!wrappedSize || wrappedSize->x != width) {
-        wrappedSize = Vec2(width, LayOutText(marked.text, format, {width, UNBOUNDED}).size.y);
+        wrappedSize = Vec2(width, LayOutText(marked.text, format, {width, UNBOUNDED}, marked.links).size.y);
     }
     return wrappedSize->y;
 }

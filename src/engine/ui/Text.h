@@ -31,6 +31,8 @@ public:
     };
     std::optional<Link> LinkAt(Vec2 screenPixel);
 
+    /// The characters that the layout's glyphs index: the text with any link tags taken out.
+    const std::u32string& Shown() const { return marked.text; }
     /// As it is drawn now; `Origin` is where its top left corner lies in the rectangle.
     const TextLayout& GetLayout();
     Vec2 Origin();

@@ -14,6 +14,8 @@ public:
     Engine::Event<float> OnCompleted;
 
     float GetProgress() const { return currentProgress; }
+    /// It draws only while a finger wipes.
+    bool AddPostRenderPrint(uint64_t&) const override { return isCompleted || !card->IsScratching(); }
 
 private:
     void Awake() override;

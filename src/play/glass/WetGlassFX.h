@@ -23,6 +23,8 @@ public:
     float maskResolution = 1;
 
     bool IsScratching() const;
+    /// It draws only while a finger wipes.
+    bool AddPostRenderPrint(uint64_t&) const override { return !renderTexture || !IsScratching(); }
     /// Mists the whole pane. Fingers that are down wipe no more until they are lifted.
     void CreateRenderTexture();
     void Reset() { CreateRenderTexture(); }

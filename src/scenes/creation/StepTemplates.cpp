@@ -1,5 +1,7 @@
 #include "scenes/creation/StepTemplates.h"
 
+#include <fmt/format.h>
+
 #include "creation/SlimeCreationController.h"
 #include "creation/ingredients/ScrollRectClamped.h"
 #include "creation/views/SelectColorStepController.h"
@@ -70,6 +72,7 @@ SelectMaterial& MaterialTile(SceneObject& list) {
     auto& tile = cell.Add<SelectMaterial>();
     tile.button = cell;
     tile.scaleMultiplier = CHOSEN_TILE_SCALE;
+    tile.growth = TILE_SIZE * (CHOSEN_TILE_SCALE - 1);
     tile.image = Tile(cell, "Sample").Size(TILE_SIZE).Round().Rim(TILE_RIM).Shadow(TILE_SHADOW);
     return tile;
 }
@@ -80,13 +83,13 @@ SlimeCreationBaseStep& MaterialStep(SceneObject& parent) {
                                                WindowKeys{Events::CreationMaterialShow, Events::CreationMaterialHide});
     auto panel = Box(step, "Panel").FillWidth().Height(SHEET_HEIGHT).Bottom();
     step->materialLabel = Label(panel, "MaterialLabel", POPUP_TITLE).Top(HEADING_TOP);
-    // The row sits in the middle of the room under the heading, and its end tiles, grown when chosen, stay within
-    // the margins.
+    // The row sits in the middle of the room under the heading, and its first tile, whose cell widens with it when
+    // it is chosen, keeps to the margin.
     const float grown = TILE_SIZE * CHOSEN_TILE_SCALE;
     const float rowHeight = grown + 2 * TILE_GAP;
     const float room = SHEET_HEIGHT - HEADING_TOP - POPUP_TITLE.size * 1.5f;
     auto tiles = Box(panel, "Tiles").FillWidth().Height(rowHeight).Bottom((room - rowHeight) / 2);
-    step->parent = SidewaysList(tiles).Padding(MARGIN + (grown - TILE_CELL_WIDTH) / 2, 0);
+    step->parent = SidewaysList(tiles).Padding(MARGIN - (TILE_CELL_WIDTH - TILE_SIZE) / 2, 0);
     step->prefab = MaterialTile;
     for (const auto& material : parent.Context().Get<SlimeCreationSettings>().materials) {
         step->configList.push_back({material, Resources::Load<Sprite>(material.Name() + "_tile")});
@@ -226,7 +229,9 @@ SlimeCreationBaseStep& NameStep(SceneObject& parent) {
     auto panel = Column(step, "Panel").Size(ContentWidth(), SHEET_HEIGHT).Bottom().Spacing(TILE_GAP);
     Label(panel, "Heading", POPUP_TITLE, Term("name_heading"));
     const auto field = TextField(panel, "NameField", "", Icon::Edit).Height(FIELD_HEIGHT);
-    field->characterLimit = Velmora::Scripts::SlimeCreation::SlimeCreationController::MAX_NAME_CHARACTERS;
+    const size_t limit = Velmora::Scripts::SlimeCreation::SlimeCreationController::MAX_NAME_CHARACTERS;
+    field->characterLimit = limit;
+    field->limitMark = Label(field, "LimitMark", {CAPTION.size, ACCENT}).Literal(fmt::format("{}/{}", limit, limit));
     Paragraph(panel, "Hint", CAPTION, Term("name_hint"));
     step->inputFieldTriggerName = field;
     step->placeholder = field->placeholder->Object().Get<Text>();

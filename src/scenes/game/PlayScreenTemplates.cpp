@@ -58,7 +58,7 @@ Node<LinearLayoutGroup> AddTopBar(PlayScreenBase& screen) {
     screen.backButton = IconButton(Box(bar, "BackPlace").Size(TOUCH_SIZE), "BackButton", Icon::Back);
     screen.backButton->Object().Add<BackKey>();
     auto pill = Row(bar, "NamePill").Height(TOUCH_SIZE).Padding(MARGIN, 0).On(GLASS);
-    screen.materialNameText = Label(pill, "TriggerName", LABEL).Tint(WHITE).ShrinkTo(CAPTION.size);
+    screen.materialNameText = Label(pill, "TriggerName", LABEL).Tint(WHITE);
     screen.lastActivatedTriggerId = AnalyticsTable::StringParam(Params::LastActivatedTriggerId);
     Spacer(bar).FillHeight();
     return bar;

@@ -62,10 +62,10 @@ SceneObject& AddHomePage(SceneObject& pages, HomeScreenTriggerHandler& handler) 
     home.settings = HomeRows();
     home.parentForCategory = PageList(page, "HomeList").Spacing(ROW_GAP);
     home.categoryRectController = [](SceneObject & parent) -> auto& {
-        return RowTemplate(parent, WideSlotTemplate, WIDE_TILE_SIZE.y);
+        return RowTemplate(parent, WideSlotTemplate, RowTileSize(WIDE_TILE_SIZE, ScreenWidth()).y);
     };
     home.categorySquareController = [](SceneObject & parent) -> auto& {
-        return RowTemplate(parent, SquareSlotTemplate, SQUARE_TILE_SIZE.y);
+        return RowTemplate(parent, SquareSlotTemplate, RowTileSize(SQUARE_TILE_SIZE, ScreenWidth()).y);
     };
     return page;
 }
@@ -144,6 +144,10 @@ void AddHeader(SceneObject& canvas, BottomTabController& tabs) {
     tabs.ToggleList.front()->onValueChanged.Add(&tabs, [&ornaments, &actions](bool isHome) {
         ornaments.SetActive(isHome);
         actions.SetActive(isHome);
+    });
+    // The settings cards stop widening before the screen does, and their title keeps to their edge.
+    tabs.ToggleList.back()->onValueChanged.Add(&tabs, [&bar = header->GetRect()](bool isSettings) {
+        Node(bar).FillWidth(isSettings ? ContentInset() : MARGIN);
     });
 }
 

@@ -83,7 +83,9 @@ TriggersLibraryScrollSlot& CellTemplate(SceneObject& parent) {
 }
 
 TriggerLibraryCategoriesBar& AddCategoriesBar(SceneObject& sheet) {
-    auto row = Row(sheet, "Categories").Size(ContentWidth(), CATEGORIES_HEIGHT).Top(CATEGORIES_TOP);
+    // Where whole columns show, the bar spans them.
+    const float width = HoldsWholeColumns() ? WHOLE_COLUMNS_WIDTH : ContentWidth();
+    auto row = Row(sheet, "Categories").Size(width, CATEGORIES_HEIGHT).Top(CATEGORIES_TOP);
     auto& bar = row.Padding(CATEGORIES_PADDING).On(TINT_PILL).Add<TriggerLibraryCategoriesBar>();
     bar.buttonsRoot = row;
     bar.buttonTemplate = CategoryButtonTemplate;

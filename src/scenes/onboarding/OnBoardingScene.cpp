@@ -21,7 +21,7 @@ constexpr float NEXT_BOTTOM = 84;
 constexpr float DOTS_BOTTOM = 302;
 constexpr float DOT_SIZE = 20;
 constexpr float CURRENT_DOT_WIDTH = 56;
-constexpr float DOT_PITCH = 58;
+constexpr float DOT_GAP = 20;
 constexpr float SECONDS_BETWEEN_SOUNDS = 0.8f;
 
 PaginatorStep& DotTemplate(SceneObject& parent) {
@@ -34,9 +34,9 @@ PaginatorStep& DotTemplate(SceneObject& parent) {
 }
 
 Paginator& PaginatorTemplate(SceneObject& parent) {
-    auto& paginator = Box(parent, "Paginator").Shift(DOT_SIZE / 2, 0).Add<Paginator>();
+    auto& paginator = Box(parent, "Paginator").Add<Paginator>();
     paginator.countOfSteps = PAGE_COUNT;
-    paginator.totalWidth = DOT_SIZE + DOT_PITCH * (PAGE_COUNT - 1);
+    paginator.totalWidth = CURRENT_DOT_WIDTH + (DOT_SIZE + DOT_GAP) * (PAGE_COUNT - 1);
     paginator.stepTemplate = DotTemplate;
     return paginator;
 }

@@ -75,7 +75,7 @@ BaseGUIScreen& SettingsScreenTemplate(SceneObject& parent) {
     Page(screen);
     AddSettings(*screen);
 
-    auto header = PageHeader(screen).Spacing(TILE_GAP);
+    auto header = PageHeader(screen).FillWidth(ContentInset()).Spacing(TILE_GAP);
     screen->backButton = IconButton(header, "BackButton", Icon::Back, WHITE_BUTTON);
     screen->backButtonClick = AnalyticsTable::Event(Events::SettingsBack);
     Label(header, "Title", TITLE, "Settings/title").Grow();

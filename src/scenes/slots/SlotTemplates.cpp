@@ -16,14 +16,17 @@ namespace Velmora {
 namespace {
 
 constexpr float NAME_INDENT = 12;
-constexpr float LEAST_NAME_SIZE = 30;
+/// The least share of the next tile that a home row shows at its right edge, and the most.
+constexpr float LEAST_PEEK = 0.1f;
+constexpr float MOST_PEEK = 0.75f;
 constexpr float REMOVE_DISC_SIZE = 68;
 constexpr float REMOVE_GLYPH_SIZE = 44;
 constexpr float STRIP_RING = 4;
 constexpr float SELECTED_RING = 8;
 constexpr float LIBRARY_ICON_SIZE = 136;
 constexpr float LIBRARY_ICON_LEFT = 32;
-constexpr float LIBRARY_NAME_LEFT = 196;
+/// The name starts a glyph's gap after the icon.
+constexpr float LIBRARY_NAME_LEFT = LIBRARY_ICON_LEFT + LIBRARY_ICON_SIZE + GLYPH_GAP;
 constexpr float LIBRARY_RING = 4;
 constexpr float LIBRARY_RING_GAP = 4;
 
@@ -108,32 +111,37 @@ TriggerUISlot& TileSlot(SceneObject& parent, Vec2 size) {
     auto box = Box(parent, "Slot").Size(size.x, size.y + TILE_NAME_HEIGHT);
     auto& slot = box.Add<TriggerUISlotNamed>();
     AddIcon<ScrollIcon>(slot, size, TILE_RADIUS, TILE_SHADOW).Top().CenterPivot();
-    slot.triggerName =
-        Label(box, "Name", NAME).FillWidth(NAME_INDENT, 0).Height(TILE_NAME_HEIGHT).Bottom().ShrinkTo(LEAST_NAME_SIZE);
+    slot.triggerName = Label(box, "Name", NAME).FillWidth(NAME_INDENT, 0).Height(TILE_NAME_HEIGHT).Bottom();
     FinishSlot(slot, LARGE_DOWNLOAD);
     return slot;
 }
 
 }  // namespace
 
+Vec2 RowTileSize(Vec2 token, float screenWidth) {
+    const float room = screenWidth - MARGIN;  // The row starts at the margin and runs off the right edge.
+    const float shown = (room + TILE_GAP) / (token.x + TILE_GAP);
+    const float whole = std::floor(shown);
+    const float peek = (shown - whole) * (token.x + TILE_GAP) - TILE_GAP;
+    if (peek >= LEAST_PEEK * token.x && peek <= MOST_PEEK * token.x) return token;
+    // Whole tiles, each followed by a gap, and then half a tile.
+    const float width = (room - whole * TILE_GAP) / (whole + 0.5f);
+    return token * (width / token.x);
+}
+
 TriggerUISlot& WideSlotTemplate(SceneObject& parent) {
-    return TileSlot(parent, WIDE_TILE_SIZE);
+    return TileSlot(parent, RowTileSize(WIDE_TILE_SIZE, ScreenWidth()));
 }
 
 TriggerUISlot& SquareSlotTemplate(SceneObject& parent) {
-    return TileSlot(parent, SQUARE_TILE_SIZE);
+    return TileSlot(parent, RowTileSize(SQUARE_TILE_SIZE, ScreenWidth()));
 }
 
 TriggerUISlotFavourite& CardSlotTemplate(SceneObject& parent) {
     auto card = Panel(parent, "Slot", CARD).Size(SLOT_CARD_SIZE.x, SLOT_CARD_SIZE.y);
     auto& slot = card.Add<TriggerUISlotFavourite>();
     AddRoundIcon(slot, CARD_ICON_SIZE, CARD_SHADOW).Top(CARD_ICON_TOP).CenterPivot();
-    slot.triggerName = Label(card, "Name", NAME)
-                           .FillWidth(GUTTER)
-                           .Height(CARD_NAME_HEIGHT)
-                           .Bottom()
-                           .Centered()
-                           .ShrinkTo(LEAST_NAME_SIZE);
+    slot.triggerName = Label(card, "Name", NAME).FillWidth(GUTTER).Height(CARD_NAME_HEIGHT).Bottom().Centered();
     FinishSlot(slot, LARGE_DOWNLOAD);
 
     auto remove = TapArea(card, "RemoveButton").Size(TOUCH_SIZE).Top().Right();

@@ -11,6 +11,10 @@ namespace Velmora {
 
 inline constexpr Engine::Vec2 WIDE_TILE_SIZE{720, 432};
 inline constexpr Engine::Vec2 SQUARE_TILE_SIZE{304, 304};
+/// A home row's tile on a screen this wide, in canvas units: the token size, unless the row would then end on a whole
+/// tile or on a sliver of the next. Then the tiles narrow, keeping their shape, until the next one shows half, so that
+/// the row tells that it scrolls.
+Engine::Vec2 RowTileSize(Engine::Vec2 token, float screenWidth);
 /// Below a home tile, for its name.
 inline constexpr float TILE_NAME_HEIGHT = 88;
 inline constexpr Engine::Vec2 SLOT_CARD_SIZE{330, 464};

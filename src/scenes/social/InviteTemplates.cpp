@@ -130,7 +130,10 @@ BaseGUIScreen& ThirdStepTemplate(SceneObject& parent) {
     auto screen = ScreenWindow<InviteFriendsThirdStep>(parent, "ContactsScreen", ScreenTypes::InviteFriendsStep3);
     ReportWindow(*screen, {Events::InviteContactsShow, Events::InviteContactsHide});
     Page(screen);
-    Label(screen, "Title", TITLE, "Invite friends/contacts_title").Height(TOUCH_SIZE).Top(HEADER_TOP).Left(MARGIN);
+    Label(screen, "Title", TITLE, "Invite friends/contacts_title")
+        .Height(TOUCH_SIZE)
+        .Top(HEADER_TOP)
+        .Left(ContentInset());
     screen->closeButton = CloseButton(screen, "ContactsCloseButton");
     screen->inputField =
         TextField(screen, "SearchField", "Invite friends/search", Icon::Search).Width(ContentWidth()).Top(SEARCH_TOP);

@@ -23,9 +23,10 @@ float WidthOf(std::u32string_view text) {
 }
 
 /// The characters of each line in the order drawn.
-std::vector<std::u32string> Lines(std::u32string_view text, const TextFormat& format, Vec2 box) {
+std::vector<std::u32string> Lines(std::u32string_view text, const TextFormat& format, Vec2 box,
+                                  std::span<const TextLink> links = {}) {
     std::map<float, std::u32string> byBaseline;
-    for (const PlacedGlyph& placed : LayOutText(text, format, box).glyphs) {
+    for (const PlacedGlyph& placed : LayOutText(text, format, box, links).glyphs) {
         byBaseline[placed.pen.y] += placed.glyph == format.font->GlyphFor(U'…') ? U'…' : text[placed.character];
     }
     std::vector<std::u32string> lines;
@@ -37,8 +38,36 @@ std::vector<std::u32string> Lines(std::u32string_view text, const TextFormat& fo
 
 TEST(TextLayout, WrapsAtBlanksAndBreaksOnlyWordsLongerThanTheLine) {
     const Vec2 box(WidthOf(U"oooooo"), UNBOUNDED);
-    EXPECT_THAT(Lines(U"oo oo  oooo\no", Format(TextOverflow::Wrap), box), ElementsAre(U"oo oo ", U"oooo", U"o"));
+    EXPECT_THAT(Lines(U"oo oo  oooo\no", Format(TextOverflow::Wrap), box), ElementsAre(U"oo oo", U"oooo", U"o"));
     EXPECT_THAT(Lines(U"oooooooo", Format(TextOverflow::Wrap), box), ElementsAre(U"oooooo", U"oo"));
+}
+
+TEST(TextLayout, AShortParagraphsLinesAreBalancedAndALinksWordsStayTogether) {
+    const TextFormat format = Format(TextOverflow::Wrap);
+    const std::u32string_view alert = U"There is no room left on this device. Free some space and try again.";
+    const std::vector<std::u32string> balanced = Lines(
+        alert, format, {WidthOf(U"There is no room left on this device. Free some space and try") + 1, UNBOUNDED});
+    ASSERT_EQ(balanced.size(), 2u);
+    EXPECT_LT(std::abs(WidthOf(balanced[0]) - WidthOf(balanced[1])), WidthOf(U"device. "));
+
+    // A paragraph of more lines fills each in turn.
+    const Vec2 narrow(WidthOf(U"oo oo") + 1, UNBOUNDED);
+    EXPECT_THAT(Lines(U"oo oo oo oo oo oo oo oo oo", format, narrow),
+                ElementsAre(U"oo oo", U"oo oo", U"oo oo", U"oo oo", U"oo"));
+    EXPECT_THAT(Lines(U"oo oo o", format, narrow), ElementsAre(U"oo", U"oo o"));
+
+    const MarkedText marked =
+        ParseMarkup(R"(Read our <link="t">terms and conditions</link> and <link="p">privacy policy</link>)");
+    for (const float width :
+         {WidthOf(U"terms and conditions an"), WidthOf(U"Read our terms and conditions and privacy")}) {
+        for (const std::u32string& line : Lines(marked.text, format, {width + 1, UNBOUNDED}, marked.links)) {
+            EXPECT_EQ(line.find(U"terms") == line.npos, line.find(U"conditions") == line.npos) << width;
+            EXPECT_EQ(line.find(U"privacy") == line.npos, line.find(U"policy") == line.npos) << width;
+        }
+    }
+    // A link longer than the line breaks at its own blanks rather than inside a word.
+    EXPECT_THAT(Lines(marked.text, format, {WidthOf(U"Read our terms and") + 1, UNBOUNDED}, marked.links),
+                testing::Contains(U"conditions and"));
 }
 
 TEST(TextLayout, WhatDoesNotFitShrinksAndThenEndsInAnEllipsis) {

@@ -18,13 +18,16 @@ public:
 
     float PositionX() const { return GetRect().AnchoredPosition().x; }
     float GetWidthOfInactiveStep() const { return inactive.size.x; }
+    float GetWidthOfActiveStep() const { return active.size.x; }
     void SwitchSelection(bool isSelect);
 };
 
+/// The dots keep even gaps whichever is the current one, the highlight taking its dot's place, so that the group keeps
+/// its width and its place from page to page.
 class Paginator final : public Engine::UiComponent {
 public:
-    float totalWidth = 300;
-    int countOfSteps = 4;  ///< At least 2.
+    float totalWidth = 300;  ///< Of the whole group, the highlight included.
+    int countOfSteps = 4;    ///< At least 2.
     float timeToMoveActivePageStep = 0.4f;
     Engine::Template<PaginatorStep> stepTemplate;
 
@@ -37,9 +40,12 @@ public:
     void MoveActiveStep(int pageNumber);
 
 private:
-    PaginatorStep& AddStep(int orderNumber, bool isSelect);
+    PaginatorStep& AddStep(bool isSelect);
+    /// The centre of a dot, or of the highlight, while the dot of that page is the current one.
+    float PlaceOf(int orderNumber, int pageNumber) const;
 
     std::vector<Engine::Ref<PaginatorStep>> paginatorSteps;
     Engine::Ref<PaginatorStep> activeStep;
     Engine::Tween activeStepMover;
+    std::vector<Engine::Tween> stepMovers;
 };
