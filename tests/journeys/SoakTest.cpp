@@ -234,7 +234,11 @@ TEST_P(Soak, DamageAtARandomPlaceOfAUsersFileCostsOnlyThatPart) {
             app.Try("play gold");
             phone.Quit();
             EXPECT_FALSE(std::filesystem::exists(phone.folder / "data/analytics")) << "the refusal holds";
-            const json answer = phone.Preferences().value("#TestedValue", json());
+            // A damaged byte may be kept in a value, as a file name's would be, but is no JSON of this test's.
+            std::string stored = phone.folder.Read("data/prefs.json");
+            std::ranges::replace_if(
+                stored, [](char c) { return (unsigned char)c >= 0x80; }, '?');
+            const json answer = json::parse(stored).value("#TestedValue", json());
             EXPECT_TRUE(answer != 1 && answer != "1");
 
             const auto found = Velmora::Scripts::PlayerProfile::SaveData::Parse(profileText(phone.folder / "data"));

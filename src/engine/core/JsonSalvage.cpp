@@ -230,7 +230,7 @@ private:
             }
             bool wasCut = false;
             std::string key;
-            bool isRead = text[p] == '"' && ReadString(key);
+            bool isRead = text[p] == '"' && ReadString(key, badText == BadText::Keep ? BadText::Lose : badText);
             if (isRead) {
                 SkipSpace();
                 isRead = !AtEnd() && text[p] == ':';
@@ -431,7 +431,16 @@ private:
     }
 
     /// From the opening quote to just past the closing one.
-    bool ReadString(std::string& out) {
+    bool ReadString(std::string& out) { return ReadString(out, badText); }
+    /// A name is never a file's name, so its bytes are kept only as UTF-8.
+    bool ReadString(std::string& out, BadText stringsBadText) {
+        const BadText outer = std::exchange(badText, stringsBadText);
+        const bool isSound = ReadStringBody(out);
+        badText = outer;
+        hasReplaced &= isSound;  // A string that is lost has said so already.
+        return isSound;
+    }
+    bool ReadStringBody(std::string& out) {
         bool isSound = true;
         ++p;
         while (!AtEnd()) {

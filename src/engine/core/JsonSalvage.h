@@ -16,7 +16,8 @@ using LostParts = std::vector<std::string>;
 enum class BadText {
     Lose,     ///< The string is lost, as any other broken value.
     Replace,  ///< Each such byte reads as U+FFFD, and the string is kept but counts as a lost part.
-    Keep,     ///< The bytes are kept as they are, as in a store that holds file names of any kind.
+    Keep,     ///< The bytes of a value are kept as they are, as in a store that holds file names of any kind; a
+              ///< member's name is lost, since no name of the app's is anything but UTF-8.
 };
 
 /// Reads what it can of a text that should be JSON but may be cut, have bytes changed or be nested past reason.

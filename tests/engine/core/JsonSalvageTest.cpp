@@ -138,6 +138,9 @@ TEST(JsonSalvage, ABadByteInTextIsLostOrReadAsAReplacement) {
     const auto kept = SalvageJson(text, BadText::Keep);
     EXPECT_EQ(kept.value["name"].get<std::string>(), "Gl\xC3\xB6p \xFF\xC3");
     EXPECT_EQ(kept.value["lone"], "\xEF\xBF\xBD");
+    const auto badName = SalvageJson("{\"n\xFFme\": 1, \"b\": 2}", BadText::Keep);
+    EXPECT_EQ(badName.value, Json({{"b", 2}})) << "no name of the app's is anything but UTF-8";
+    EXPECT_EQ(badName.lostParts.size(), 1);
 }
 
 TEST(JsonSalvage, NothingReadableGivesNull) {
