@@ -1,5 +1,8 @@
 #pragma once
 
+#include <thread>
+#include <vector>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Math.h"
 
@@ -23,6 +26,23 @@ public:
         auto object = holder ? holder->Load<T>(other) : nullptr;
         if (!object) Fail(fmt::format("it needs the {} {}", T::TYPE, other));
         return object;
+    }
+
+    /// Decodes these objects of the bundle, or resources, side by side, each on a thread of its own, so that `Load`
+    /// then finds them decoded and the wait is the longest one's rather than their sum. What it gives keeps them
+    /// decoded meanwhile; failures are left for `Load` to report.
+    template <class T>
+    std::vector<std::shared_ptr<T>> DecodeTogether(const std::vector<std::string>& names) {
+        std::vector<std::shared_ptr<T>> decoded(names.size());
+        const auto decode = [&](size_t i) {
+            Bundle* holder = bundle.Contains(names[i]) ? &bundle : Resources::HolderOf(names[i]);
+            if (holder) decoded[i] = holder->Load<T>(names[i]);
+        };
+        std::vector<std::jthread> helpers;
+        for (size_t i = 1; i < names.size(); ++i) helpers.emplace_back(decode, i);
+        if (!names.empty()) decode(0);
+        helpers.clear();  // Joins them.
+        return decoded;
     }
 
     /// Decodes a resource now, as the first of `Types` that it is, so that it is at hand later.

@@ -40,6 +40,9 @@ std::shared_ptr<Material> Material::Read(AssetReader& reader) {
     material->cullBack = fields.value("cullBack", material->cullBack);
 
     const Json textures = fields.value("textures", Json::object());
+    std::vector<std::string> names;
+    for (const auto& [property, name] : textures.items()) names.push_back(name);
+    const auto decoded = reader.DecodeTogether<Texture>(names);
     for (const auto& [property, name] : textures.items()) material->SetTexture(property, reader.Load<Texture>(name));
     const Json values = fields.value("values", Json::object());
     for (const auto& [property, value] : values.items()) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/input/SyntheticInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -89,14 +91,46 @@ TEST_F(RenderTest, SpritesStandUprightAndThoseOfOneTextureAreOneDrawCall) {
     picture.At(0, 0) = RED;
     const auto sprite = Sprite::Of(std::make_shared<Texture>(picture));
     sprite->pixelsPerUnit = 0.2f;
-    for (int i = 0; i < 100; ++i) Root().CreateChild("Sprite").Add<SpriteRenderer>().sprite = sprite;
     Wait(0.5f);
 
+    // Coming, they change the picture, which a still one would not.
+    for (int i = 0; i < 100; ++i) Root().CreateChild("Sprite").Add<SpriteRenderer>().sprite = sprite;
     const uint64_t before = Graphics::DrawCallCount();
     Frames();
     EXPECT_EQ(Graphics::DrawCallCount() - before, 1u);
     EXPECT_THAT(Graphics::Capture().At(270, 100), IsAbout(RED));
     EXPECT_THAT(PixelAt({270, 100}), IsAbout(BLUE));
+}
+
+TEST_F(RenderTest, AStillWorldIsDrawnAgainOnlyWhenSomethingInItChangesOrItsShaderReadsTheTime) {
+    CameraFromAbove(Root());
+    MeshRenderer& tile = Tile({0, 0, 0}, RED, solid);
+    const auto drawCalls = [this](int frames) {
+        const uint64_t before = Graphics::DrawCallCount();
+        Frames(frames);
+        return Graphics::DrawCallCount() - before;
+    };
+    Wait(0.5f);
+    EXPECT_EQ(drawCalls(3), 0u);
+
+    const std::vector<std::function<void()>> changes = {[&] {
+                                                            tile.GetTransform().SetLocalPosition({0.1f, 0, 0});
+                                                        },
+                                                        [&] { tile.color = GREEN; }, [&] { tile.sortingOrder = 1; },
+                                                        [&] { tile.mesh = Mesh::Plane(2); },
+                                                        [&] { solid->SetColor(BLUE); }};
+    for (size_t change = 0; change < changes.size(); ++change) {
+        changes[change]();
+        EXPECT_GT(drawCalls(1), 0u) << change;
+        EXPECT_EQ(drawCalls(2), 0u) << change;
+    }
+
+    const std::string timed =
+        "#ifdef VERTEX\nvoid main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }\n"
+        "#endif\n#ifdef FRAGMENT\nvoid main() { fragColor = vec4(fract(uTime), 0.0, 0.0, 1.0); }\n#endif\n";
+    tile.material = std::make_shared<Material>(std::make_shared<Shader>("timed", timed), Blend::Opaque);
+    EXPECT_EQ(drawCalls(3), 3u);
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(RenderTest, ARenderTextureStartsTransparentAndKeepsWhatIsDrawnAfterItsCamera) {
