@@ -381,7 +381,10 @@ private:
         }
     }
 
-    Landing SkipBrokenCompact() {
+    /// Walks the signs that stand outside strings, from `p`, each with the depth of brackets around it counted from
+    /// there, until `stop` says so; `p` is then at that sign. A line break ends a string whose quote was lost.
+    template <class Stop>
+    bool WalkStructure(Stop stop) {
         int depth = 0;
         bool inString = false;
         for (; !AtEnd(); ++p) {
@@ -394,40 +397,29 @@ private:
                 }
             } else if (c == '"') {
                 inString = true;
-            } else if (c == '{' || c == '[') {
-                ++depth;
-            } else if (IsClosing(c)) {
-                if (depth == 0) return Landing::Close;
-                --depth;
-            } else if (c == ',' && depth == 0) {
-                ++p;
-                return Landing::Resume;
+            } else {
+                if (IsClosing(c)) --depth;
+                if (stop(c, depth)) return true;
+                if (c == '{' || c == '[') ++depth;
             }
         }
-        return Landing::End;
+        return false;
+    }
+
+    Landing SkipBrokenCompact() {
+        Landing landing = Landing::End;
+        WalkStructure([&](char c, int depth) {
+            if (IsClosing(c) && depth < 0) landing = Landing::Close;
+            if (c == ',' && depth == 0) landing = Landing::Resume;
+            return landing != Landing::End;
+        });
+        if (landing == Landing::Resume) ++p;
+        return landing;
     }
 
     /// Past a list or object that is nested too deeply to be built, to just after its end.
     void SkipNested() {
-        int depth = 0;
-        bool inString = false;
-        for (; !AtEnd(); ++p) {
-            const char c = text[p];
-            if (inString) {
-                if (c == '\\') {
-                    ++p;
-                } else if (c == '"' || c == '\n') {
-                    inString = false;
-                }
-            } else if (c == '"') {
-                inString = true;
-            } else if (c == '{' || c == '[') {
-                ++depth;
-            } else if (IsClosing(c) && --depth == 0) {
-                ++p;
-                return;
-            }
-        }
+        if (WalkStructure([](char c, int depth) { return IsClosing(c) && depth == 0; })) ++p;
     }
 
     /// From the opening quote to just past the closing one.
