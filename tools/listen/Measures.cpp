@@ -366,7 +366,9 @@ Wrap WrapOf(std::span<const float> loop) {
         for (Biquad& stage : stages) sample = stage.Step(sample);
         high[i] = sample * sample;
     }
-    const auto energy = [&](int from) { return std::accumulate(&high[from], &high[from + SHORT], 0.0); };
+    const auto energy = [&](int from) {
+        return std::accumulate(high.begin() + from, high.begin() + from + SHORT, 0.0);
+    };
     std::vector<double> typical;
     for (int at = length; at + SHORT <= 2 * length; at += SHORT) typical.push_back(energy(at));
     const double median = std::max(Percentile(typical, 0.5), 1e-15);
