@@ -44,6 +44,7 @@ public:
         std::cout << GetParam().name << ": home after "
                   << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s\n";
         app.Do("stats");
+        homePeakMb = app.PeakMb();
         return app;
     }
 
@@ -54,11 +55,16 @@ public:
         const long peak = app.PeakMb();
         std::cout << GetParam().name << ", " << moment << ": worst frame " << stats["worstFrameMs"] << " ms, peak "
                   << peak << " MB\n";
-        EXPECT_LT(peak, 400) << moment;
+#ifndef __SANITIZE_ADDRESS__  // Whose shadow lies under everything, so what the input adds is held.
+        EXPECT_LT(peak, PEAK_LIMIT_MB) << moment;
+#endif
+        EXPECT_LT(peak - homePeakMb, PEAK_LIMIT_MB - HOME_MB + FREED_HELD_MB) << moment << ": what the input added";
         return stats;
     }
 
-    long TimesAsked(const std::string& name) const { return std::ranges::count(host.Requests(), name); }
+    long TimesAsked(const std::string& name) const {
+        return std::ranges::count(host.Requests(), name);
+    }
 
     /// Serves the list of what this start should bring, with these files of a new version.
     void List(const std::vector<std::string>& names) {
@@ -83,9 +89,20 @@ public:
         return {WEXITSTATUS(status), phone.folder.Read("said")};
     }
 
+    static constexpr long PEAK_LIMIT_MB = 400;
+#ifdef __SANITIZE_ADDRESS__
+    /// The address sanitizer keeps this much of what is freed before it gives it out again.
+    static constexpr long FREED_HELD_MB = 256;
+#else
+    static constexpr long FREED_HELD_MB = 0;
+#endif
+    /// What a release build holds at home before anything is fed to it, with room to spare.
+    static constexpr long HOME_MB = 170;
+
     TestHost host{TestHost::CloudFolder()};
     Phone phone;
     Belongings made;
+    long homePeakMb = 0;  ///< Of the last start, at home.
 };
 
 /// A remote slime of shipped parts but for its material, whose textures are these.

@@ -74,3 +74,21 @@ TEST_F(BundleTest, ADamagedBundleIsRefusedOrGivesNothingAndNeverWrongBytes) {
     altered[altered.find("slow")] = 'g';
     EXPECT_FALSE(Bundle::Verify(altered));
 }
+
+TEST_F(BundleTest, APictureIsRefusedBeforeItIsDecodedWhenItIsTooLargeAloneOrWithTheBundlesOthers) {
+    const std::string wide = Bitmap(4097, 2048, Bitmap::Pixel(255)).EncodePng();
+    const std::string large = Bitmap(2896, 2896, Bitmap::Pixel(255)).EncodePng();  // A third of the bundle's room.
+    const auto bundle = Open(TestBundle(R"({"wide": {"type": "Texture", "file": "wide.png"},
+        "a": {"type": "Texture", "file": "large.png"}, "b": {"type": "Texture", "file": "large.png"},
+        "c": {"type": "Texture", "file": "large.png"}, "d": {"type": "Texture", "file": "large.png"}})",
+                                        {{"wide.png", wide}, {"large.png", large}}));
+    EXPECT_FALSE(bundle->Load<Texture>("wide"));
+    auto first = bundle->Load<Texture>("a");
+    EXPECT_TRUE(first && bundle->Load<Texture>("b") && bundle->Load<Texture>("c"));
+    EXPECT_FALSE(bundle->Load<Texture>("d"));
+    first.reset();
+    while (bundle->UnloadUnused()) continue;
+    EXPECT_TRUE(bundle->Load<Texture>("a")) << "an object decoded again counts once";
+    using testing::HasSubstr;
+    EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("4097x2048 is too large"), HasSubstr("too large together")));
+}

@@ -1,6 +1,9 @@
 #include "engine/audio/Audio.h"
 
-#include <gtest/gtest.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Random.h"
 #include "support/SoundRecording.h"
@@ -156,6 +159,37 @@ TEST_F(AudioTest, ADevicePullsTheMixOnItsOwnThreadAndWithoutOneSoundsStillEnd) {
         Play("tap").Release();
         while (VoiceCount() > 0) Advance(0.01f);
         EXPECT_EQ(sound.samples.empty(), driver == "dummy");
+    }
+}
+
+TEST_F(AudioTest, ABankOfTooManyClipsOrTooManySecondsIsRefused) {
+    /// A bank whose one event has `references` variants, all of them the same clip of `seconds`.
+    const auto repeating = [](const std::string& name, float seconds, int references) {
+        const std::string one = ToneBank(name, {{.name = "tone", .seconds = seconds}});
+        const size_t indexSize = uint8_t(one[4]) | uint8_t(one[5]) << 8;
+        const std::string clip = one.substr(8 + indexSize);
+        const nlohmann::json event = {
+            {"path", "event:/" + name + "/tone"},
+            {"clips", std::vector<nlohmann::json>(size_t(references), nlohmann::json::array({0, clip.size()}))}};
+        const std::string index = nlohmann::json{{"name", name}, {"events", {event}}}.dump();
+        return "VBNK" + std::string{char(index.size()), char(index.size() >> 8), char(index.size() >> 16), 0} + index +
+               clip;
+    };
+    const struct {
+        float seconds;
+        int references;
+        const char* refusal;  ///< Empty for a bank that loads.
+    } cases[] = {
+        {0.2f, 256, ""},
+        {0.2f, 257, "too many clips"},
+        {12, 24, ""},
+        {12, 26, "too long"},
+    };
+    int bank = 0;
+    for (const auto& [seconds, references, refusal] : cases) {
+        const auto loaded = LoadBank(repeating(fmt::format("bank{}", bank++), seconds, references));
+        EXPECT_EQ(bool(loaded), *refusal == 0) << references << " of " << seconds << " s";
+        EXPECT_THAT(loaded ? "" : loaded.Error(), testing::HasSubstr(refusal));
     }
 }
 
