@@ -74,21 +74,17 @@ Engine::Result<std::string> PasswordOfFileOnDisk(const std::string& path) {
     return passwords.front();
 }
 
-Engine::Result<> WriteEnciphered(std::string_view text, const std::string& path) {
+Engine::Result<> WriteEnciphered(const AppFilesManager::Protected& text, const std::string& path) {
     LOG("Encrypting file - {}", FileName(path));
-    if (!Extension::IsUtf8(text)) return Failure{"Only UTF-8 text can be kept in " + path};
-    const std::string password = PasswordFor(text);
-    const auto bytes = CryptoManager::EncryptString(text, password);
-    if (!bytes) return Failure{bytes.Error()};
     const auto earlierPassword = PasswordOfFileOnDisk(path);
     if (!earlierPassword) return earlierPassword.AsFailure();
 
     Platform::KeyValueStore& store = *secureStore;
-    if (!earlierPassword->empty() && *earlierPassword != password)
+    if (!earlierPassword->empty() && *earlierPassword != text.password)
         store.Set(EarlierPasswordKey(path), *earlierPassword);
-    store.Set(PasswordKey(path), password);
+    store.Set(PasswordKey(path), text.password);
     if (auto saved = store.Save(); !saved) return saved;
-    if (auto replaced = Files::Replace(path, *bytes); !replaced) return replaced;
+    if (auto replaced = Files::Replace(path, text.bytes); !replaced) return replaced;
     store.Delete(EarlierPasswordKey(path));
     if (const auto saved = store.Save(); !saved) Log::Error("{}", saved.Error());  // The text itself is safe.
     return {};
@@ -104,8 +100,26 @@ std::string AppFilesManager::GetPathForExternalFile(const std::string& relativeP
     return std::filesystem::path(DataPath()) / relativePath;
 }
 
+Engine::Result<AppFilesManager::Protected> AppFilesManager::Protect(std::string_view text) {
+    if (AppConstants::DevelopmentMode()) return Protected{std::string(text)};
+    if (!Extension::IsUtf8(text)) return Failure{"Only UTF-8 text can be kept in a protected file"};
+    std::string password = PasswordFor(text);
+    auto bytes = CryptoManager::EncryptString(text, password);
+    if (!bytes) return Failure{bytes.Error()};
+    return Protected{std::move(*bytes), std::move(password)};
+}
+
 Engine::Result<> AppFilesManager::WriteTextIntoFileWithProtection(std::string_view text, const std::string& filePath) {
-    auto written = AppConstants::DevelopmentMode() ? Files::Replace(filePath, text) : WriteEnciphered(text, filePath);
+    const auto prepared = Protect(text);
+    if (!prepared) {
+        Log::Error("{}: {}", filePath, prepared.Error());
+        return prepared.AsFailure();
+    }
+    return WriteProtected(*prepared, filePath);
+}
+
+Engine::Result<> AppFilesManager::WriteProtected(const Protected& text, const std::string& filePath) {
+    auto written = text.password.empty() ? Files::Replace(filePath, text.bytes) : WriteEnciphered(text, filePath);
     if (!written) Log::Error("{}", written.Error());
     return written;
 }

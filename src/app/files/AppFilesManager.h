@@ -34,6 +34,17 @@ public:
 
     /// Whatever fails or dies on the way, a later read gives the old text or the new. A failure is also logged.
     static Engine::Result<> WriteTextIntoFileWithProtection(std::string_view text, const std::string& filePath);
+
+    /// A text made ready for its protected file: enciphered, with the password that opens it; in development mode,
+    /// plain, with none.
+    struct Protected {
+        std::string bytes;
+        std::string password;
+    };
+    /// The cipher's work, which a large text may want off the main thread. Any thread.
+    static Engine::Result<Protected> Protect(std::string_view text);
+    /// As `WriteTextIntoFileWithProtection`, for a text made ready beforehand.
+    static Engine::Result<> WriteProtected(const Protected& text, const std::string& filePath);
     /// The text. A missing file fails with the code ENOENT; one that is there, whole, but that does not give its text
     /// with the code `DAMAGED`; any other code says that it could not be read, and nothing of what it holds.
     static Engine::Result<std::string> ReadTextFromFileWithProtection(const std::string& filePath);

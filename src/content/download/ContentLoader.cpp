@@ -51,10 +51,10 @@ Failure NoRoom(const std::string& name) {
     return failure;
 }
 
-/// Off the main thread. A bundle is stored here, to spare the frame; a text is handed back, to be enciphered.
-/// Neither may leave less than `reserve` bytes free on the disk.
-Result<std::string> Fetch(Http::Request request, std::stop_token stop, const std::string& name, const std::string& path,
-                          uintmax_t reserve) {
+/// Off the main thread. A bundle is stored here, to spare the frame; a text is enciphered here and handed back, to be
+/// stored with its password. Neither may leave less than `reserve` bytes free on the disk.
+Result<AppFilesManager::Protected> Fetch(Http::Request request, std::stop_token stop, const std::string& name,
+                                         const std::string& path, uintmax_t reserve) {
     const uintmax_t room = RoomAbove(reserve);
     if (room == 0) return NoRoom(name);
     const bool isRoomTheLimit = room < request.limits.bodyBytes;
@@ -65,17 +65,17 @@ Result<std::string> Fetch(Http::Request request, std::stop_token stop, const std
         return Failure{usable.Error(), ContentLoader::DAMAGED};
     }
     if (response->body.size() > RoomAbove(reserve)) return NoRoom(name);  // Others took the room meanwhile.
-    if (ContentFile::IsText(name)) return std::move(response->body);
+    if (ContentFile::IsText(name)) return AppFilesManager::Protect(response->body);
     const auto stored = Platform::Files::Replace(path, response->body);
-    if (stored) return std::string();
+    if (stored) return AppFilesManager::Protected();
     Engine::Log::Error("{}", stored.Error());
     return AsStoringFailure(stored.AsFailure());
 }
 
-Result<> Keep(const ContentLoader::ContentContainer& content, const Result<std::string>& fetched) {
+Result<> Keep(const ContentLoader::ContentContainer& content, const Result<AppFilesManager::Protected>& fetched) {
     if (!fetched) return fetched.AsFailure();
     if (ContentFile::IsText(content.ContentName)) {
-        const auto saved = ContentLoader::SaveTextData(*fetched, content.ContentName, content.Version);
+        const auto saved = ContentLoader::SaveProtectedText(*fetched, content.ContentName, content.Version);
         if (!saved) return AsStoringFailure(saved.AsFailure());
         return {};
     }
@@ -165,7 +165,13 @@ bool ContentLoader::IsValidAsset(const std::string& contentName, int version) {
 }
 
 Result<> ContentLoader::SaveTextData(const std::string& data, const std::string& name, int version) {
-    auto written = AppFilesManager::WriteTextIntoFileWithProtection(data, AppFilesManager::DataPathForFile(name));
+    const auto prepared = AppFilesManager::Protect(data);
+    return prepared ? SaveProtectedText(*prepared, name, version) : prepared.AsFailure();
+}
+
+Result<> ContentLoader::SaveProtectedText(const AppFilesManager::Protected& text, const std::string& name,
+                                          int version) {
+    auto written = AppFilesManager::WriteProtected(text, AppFilesManager::DataPathForFile(name));
     if (!written) return written;
     // The version goes last, as it is what stops the file from being fetched again.
     AppPlayerPrefs::SetString(ConfigReader::AppVersionKey(name), std::string(Engine::Application::Version()));
@@ -263,17 +269,18 @@ void ContentLoader::Download(const ContentContainer& content, const std::string&
 
     const auto fetch = [request, token = stop.get_token(), name, path = AppFilesManager::DataPathForFile(name),
                         reserve = reserveBytes] { return Fetch(request, token, name, path, reserve); };
-    worker.Run(this, fetch, [this, content, url, done = std::move(done)](const Result<std::string>& fetched) {
-        const Result<> kept = Keep(content, fetched);
-        listDownloadContentNow.erase(content.ContentName);
-        if (kept) {
-            progressLib.erase(content.ContentName);
-            LOG.As("Successfully")("download content {}", Http::WithoutCredentials(url));
-        } else {
-            LOG.As("Error")("download error from path {}, error: {}", Http::WithoutCredentials(url), kept.Error());
-        }
-        done(kept);
-    });
+    worker.Run(
+        this, fetch, [this, content, url, done = std::move(done)](const Result<AppFilesManager::Protected>& fetched) {
+            const Result<> kept = Keep(content, fetched);
+            listDownloadContentNow.erase(content.ContentName);
+            if (kept) {
+                progressLib.erase(content.ContentName);
+                LOG.As("Successfully")("download content {}", Http::WithoutCredentials(url));
+            } else {
+                LOG.As("Error")("download error from path {}, error: {}", Http::WithoutCredentials(url), kept.Error());
+            }
+            done(kept);
+        });
 }
 
 void ContentLoader::DefaultCallbackFail(const ContentContainer& content, const Failure& failure) {

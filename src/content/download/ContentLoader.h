@@ -6,6 +6,7 @@
 #include <set>
 #include <stop_token>
 
+#include "app/files/AppFilesManager.h"
 #include "app/scheduler/Scheduler.h"
 #include "engine/core/Event.h"
 #include "engine/core/Worker.h"
@@ -75,6 +76,9 @@ public:
 
     static bool IsValidAsset(const std::string& contentName, int version);
     static Engine::Result<> SaveTextData(const std::string& data, const std::string& name, int version);
+    /// For a text enciphered beforehand, off the main thread.
+    static Engine::Result<> SaveProtectedText(const Tessavo::ApplicationUtils::AppFilesManager::Protected& text,
+                                              const std::string& name, int version);
 
 private:
     static constexpr size_t MAX_COUNT_CONNECTION = 5;

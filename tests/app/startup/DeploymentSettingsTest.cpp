@@ -1,6 +1,7 @@
 #include "app/startup/DeploymentSettings.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/assets/Resources.h"
 #include "fixtures/TempFolder.h"
@@ -54,6 +55,9 @@ TEST(Settings, ThatAreBadAreRefusedInOneLineThatNamesTheFileAndTheKey) {
                     AllOf(HasSubstr("bad.json"), HasSubstr(naming), Not(HasSubstr("\n"))));
     }
     EXPECT_THAT(Load({folder / "missing.json"}).Error(), HasSubstr("missing.json"));
+    // A pipe in the file's place would hold the start for ever, past every signal's reach.
+    ASSERT_EQ(mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+    EXPECT_THAT(Load({folder / "pipe.json"}).Error(), AllOf(HasSubstr("pipe.json"), HasSubstr("not a regular file")));
     ASSERT_TRUE(Load({folder.Write("edge.json", R"({"storage": {"downloadSeconds": 2147483647, "reserveMb": -1}})")}));
     EXPECT_EQ(DeploymentSettings::Current().storage.downloadSeconds, 2147483647);
     EXPECT_EQ(Load({folder.Write("bad.json", "{\n  \"deepLink\": \"a\",\n  \"device\": {]\n}")}).Error(),
