@@ -71,8 +71,9 @@ TEST_F(PlayJourney, TheLibraryScrollsByCategoryAndTheStripFollowsItsPick) {
     EXPECT_EQ(app.Errors(), 0);
 }
 
-TEST_F(PlayJourney, APictureToyAtRestIsDrawnWhereItsHintMovesAsAWholeDrawingWouldShowIt) {
-    for (const std::string toy : {"bubble_wrap", "glass"}) {
+TEST_F(PlayJourney, AToyAtRestIsDrawnWhereItChangesAsAWholeDrawingWouldShowIt) {
+    // The picture toys change only where the hint moves; the slime's surface keeps moving slowly, all over.
+    for (const std::string toy : {"bubble_wrap", "glass", "pink_slime"}) {
         json preferences = phone.Preferences();
         preferences.erase("is_onboarding_showed");  // The hint strokes the toy until its first touch.
         phone.folder.Write("data/prefs.json", preferences.dump());

@@ -38,6 +38,9 @@ int main(int argc, char** argv) {
     CLI::App options("Measures Velmora against its speed targets. Exits 1 on a miss, and 2 when a case breaks.");
     options.add_option("case", prefix, "Run only the cases whose names start with this");
     options.add_flag("--brief", Bench::brief, "Only show that each case works: misses do not count");
+    bool inProcess = false;
+    options.add_flag("--in-process", inProcess,
+                     "Run a single case in this process, for a profiler that follows no fork");
     CLI11_PARSE(options, argc, argv);
 
     auto cases = Bench::Case::All();
@@ -45,7 +48,12 @@ int main(int argc, char** argv) {
     std::ranges::sort(cases, {}, &Bench::Case::name);
     if (cases.empty()) fmt::print(stderr, "No case's name starts with \"{}\"\n", prefix);
 
+    if (inProcess && cases.size() != 1) {
+        fmt::print(stderr, "--in-process runs one case, and \"{}\" names {}\n", prefix, cases.size());
+        return BROKEN;
+    }
     Outcome worst = cases.empty() ? BROKEN : MET;
-    for (const Bench::Case& benchCase : cases) worst = std::max(worst, RunApart(benchCase));
+    for (const Bench::Case& benchCase : cases)
+        worst = std::max(worst, inProcess ? RunHere(benchCase) : RunApart(benchCase));
     return Bench::brief && worst == MISSED ? MET : worst;
 }

@@ -23,7 +23,8 @@ bool depthIsStale = false;  ///< Most cameras never test depth, so it is cleared
 bool programIsUsable = false;
 Vec3 cameraPosition{0};
 uint64_t drawCalls = 0;
-uint64_t contentRevision = 0;
+/// Loading threads change materials and meshes too.
+std::atomic<uint64_t> contentRevision = 0;
 
 /// Holds the last picture for frames that draw only a part of the screen, as the window's own buffers need not.
 struct KeptScreen {
@@ -280,11 +281,11 @@ uint64_t DrawCallCount() {
 }
 
 uint64_t ContentRevision() {
-    return contentRevision;
+    return contentRevision.load(std::memory_order_relaxed);
 }
 
 void MarkContentChanged() {
-    ++contentRevision;
+    contentRevision.fetch_add(1, std::memory_order_relaxed);
 }
 
 void Finish() {

@@ -53,7 +53,7 @@ Bitmap Capture();
 uint64_t DrawCallCount();
 
 /// Counts changes to what draws read: material values, texture pixels and vertex data. A frame that finds it as the
-/// last one left it, with nothing else changed, may draw nothing.
+/// last one left it, with nothing else changed, may draw nothing. Any thread.
 uint64_t ContentRevision();
 void MarkContentChanged();
 /// Waits until everything asked for has been drawn.

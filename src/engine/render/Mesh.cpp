@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetReader.h"
+#include "engine/render/Graphics.h"
 
 namespace Engine {
 namespace {
@@ -64,6 +65,11 @@ void Mesh::RecalculateNormals() {
         normal = squared > 1e-20f ? normal * glm::inversesqrt(squared) : UP;
     }
     MarkChanged();
+}
+
+void Mesh::MarkChanged() {
+    changed = true;
+    Graphics::MarkContentChanged();
 }
 
 VertexStream& Mesh::Stream() {

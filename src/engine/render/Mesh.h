@@ -26,8 +26,9 @@ public:
 
     /// Each vertex gets the mean of its triangles' normals, weighted by area. Marks the mesh as changed.
     void RecalculateNormals();
-    /// To be called after a change to a mesh that has been drawn.
-    void MarkChanged() { changed = true; }
+    /// To be called after a change to a mesh that has been drawn. The picture counts as changed from then, though the
+    /// vertices go to the GPU only when it is next drawn.
+    void MarkChanged();
 
     /// Main thread. Its present state on the GPU.
     VertexStream& Stream();
