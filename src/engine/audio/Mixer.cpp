@@ -21,7 +21,7 @@ constexpr float BLOCKS_A_SECOND = float(SAMPLE_RATE) / BLOCK_FRAMES;
 /// dips of the textures' sum below its recent high, by a power of how many of them sound alike loud, so that a crowd
 /// moves about as much as one finger does. It never lifts them, leaves one finger's textures exactly as they are, and
 /// passes one-shots and loops of takes by.
-constexpr float SPREAD_POWER = 0.6f;
+constexpr float SPREAD_POWER = 0.7f;
 constexpr float SPREAD_FLOOR = 0.35f;                // -9 dB, the deepest dip it makes.
 constexpr float SPREAD_LEVEL_SECONDS = 0.015f;       // How fast the textures' level is followed.
 constexpr float SPREAD_HIGH_RELEASE_SECONDS = 0.5f;  // How slowly its recent high falls away.
