@@ -245,7 +245,7 @@ Takes Play(Listener& listener, const std::string& bank, const std::string& toy, 
     std::vector<glm::vec2> crowd;
     for (int finger = 0; finger < 21; ++finger)
         crowd.push_back({90 + 90 * float(finger % 5), CENTRE_Y - 240 + 110 * float(finger / 5)});
-    takes["21_fingers"] = listener.Circles(bank + "-21_fingers", crowd, 30, 3);
+    takes["21_fingers"] = listener.Circles(bank + "-21_fingers", crowd, 30, 5);
     return takes;
 }
 
@@ -286,7 +286,7 @@ Row Measure(Takes& takes, const fs::path& build, const std::string& bank, const 
         std::max(Listen::BandShare(stroking, {2000, 5000}), Listen::BandShare(Between(autoPlay, 1, 121), {2000, 5000}));
     row.line = Listen::SteadiestLine(stroking);
     row.shape = Listen::MeanLogMel(stroking);
-    row.crowd = Listen::CrowdOf(Between(all, 0.5, 3));
+    row.crowd = Listen::CrowdOf(Between(all, 1.5, 5));  // Once the leveller has risen again after the 21 taps.
     MeasureBankFile(build, row);
     return row;
 }

@@ -96,3 +96,24 @@ TEST_F(ClipTest, AGestureSetApartAsLouderStandsOverTheOthersEvenWhenItSnaps) {
     EXPECT_LT(ShortPeak(RenderClip(louder, Kind::Up, "event:/test/pop").samples),
               ShortPeak(RenderClip(usual, Kind::Up, "event:/test/pop").samples) - 4);
 }
+
+TEST_F(ClipTest, AWhisperedPhraseDwellsLittleWhereTheEarIsKeenest) {
+    // A breathy voice puts half of its power between 2 and 5 kHz, and these phrases more than most.
+    const Recipe material = Material(R"({"voices": [{"voice": "whisper", "speaker": "en-us+f5", "words": ["hush"],
+        "phrases": ["good night.", "sweet dreams", "sleep well.", "close your eyes", "rest now.", "you are safe."],
+        "tract": 1.02, "pace": 0.72}]})");
+    for (int take = 0; take < 6; ++take) {
+        const Signal clip = RenderClip(material, Kind::SlowSwipe, "event:/test/slow_swipe", take);
+        const Signal keen = clip.Within({2000, 5000});
+        std::vector<double> shares;  // Of each second, every half second.
+        for (int start = 0; start + RATE / 2 <= clip.Length(); start += RATE / 2) {
+            double within = 0, all = 0;
+            for (int i = start; i < std::min(start + RATE, clip.Length()); ++i) {
+                within += double(keen.samples[i]) * keen.samples[i];
+                all += double(clip.samples[i]) * clip.samples[i];
+            }
+            shares.push_back(within / all);
+        }
+        EXPECT_LT(*std::ranges::max_element(shares), 0.3) << take;
+    }
+}

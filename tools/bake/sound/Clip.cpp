@@ -115,10 +115,10 @@ float GlareOf(const Signal& sound) {
 }
 
 /// A sound that dwells in the band where the ear is keenest tires it within minutes; this dips the band until it
-/// holds no more than a quarter of the power.
+/// holds no more than a quarter of the power. A breathy whisper takes up to 20 dB.
 void Soothe(Signal& sound) {
     constexpr float MOST_GLARE = 0.25f;
-    for (float dip = 2; dip <= 12 && GlareOf(sound) > MOST_GLARE; dip += 2) {
+    for (float dip = 2; dip <= 20 && GlareOf(sound) > MOST_GLARE; dip += 2) {
         Filter keen(3200, 0.8f);
         const float cut = 1 - FromDecibels(-2);
         sound = sound.Through([&](float sample, int) { return sample - cut * keen.Band(sample); });
