@@ -81,7 +81,10 @@ std::string Written(const std::map<std::string, KeyValueStore::Value>& values) {
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::string path, Files::Access access, Copies copies)
-    : path(std::move(path)), access(access), copies(copies) {
+    : path(std::move(path)),
+      access(access),
+      copies(copies),
+      wasDamagedBefore(Files::Exists(this->path + ".damaged-1")) {
     auto text = Files::Read(this->path, FILE_LIMIT);
     // A file that was never made has no copy beside it; this one was lost.
     const bool isLost =
@@ -110,10 +113,6 @@ KeyValueStore::KeyValueStore(std::string path, Files::Access access, Copies copi
     if (!isLost) damagedBytes = std::move(*text);
     hasChanges = true;
     if (const auto saved = Save(); !saved) Engine::Log::Error("{}", saved.Error());
-}
-
-bool KeyValueStore::MayHaveLostValues() const {
-    return hasLostValuesAtThisStart || (!path.empty() && Files::Exists(path + ".damaged-1"));
 }
 
 void KeyValueStore::Set(const std::string& key, Value value) {

@@ -32,7 +32,7 @@ public:
     bool HasLostValuesAtThisStart() const { return hasLostValuesAtThisStart; }
     /// A key that it lacks may have been lost: at this start, or at an earlier one that kept the damaged file aside.
     /// A store that never held a key is not damaged.
-    bool MayHaveLostValues() const;
+    bool MayHaveLostValues() const { return hasLostValuesAtThisStart || wasDamagedBefore; }
 
     /// None when the key is missing or holds another type.
     template <class T>
@@ -65,6 +65,8 @@ private:
     Files::Access access = Files::Access::Default;
     Copies copies = Copies::One;
     bool hasLostValuesAtThisStart = false;
+    /// An earlier start kept a damaged copy of the file aside.
+    bool wasDamagedBefore = false;
     std::map<std::string, Value> values;
     bool hasChanges = false;
     /// The damaged file as it was, until a copy of it is safe aside.

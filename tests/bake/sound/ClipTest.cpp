@@ -8,10 +8,12 @@
 
 #include "bake/sound/Speech.h"
 #include "fixtures/TempFolder.h"
+#include "listen/Measures.h"
 
 using namespace Bake;
 using namespace Bake::Sound;
 using Kind = Gesture::Kind;
+using Listen::ShortPeak;
 
 namespace {
 
@@ -29,17 +31,6 @@ double Sounding(const std::vector<float>& samples, int rate) {
     const auto first = std::ranges::find_if(levels, loud) - levels.begin();
     const auto last = levels.rend() - std::ranges::find_if(levels.rbegin(), levels.rend(), loud);
     return double(last - first) / 100;
-}
-
-double ShortPeak(const std::vector<float>& samples) {
-    constexpr size_t SHORT = RATE / 200;
-    double energy = 0, most = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        energy += double(samples[i]) * samples[i];
-        if (i >= SHORT) energy -= double(samples[i - SHORT]) * samples[i - SHORT];
-        most = std::max(most, energy);
-    }
-    return 10 * std::log10(most / SHORT);
 }
 
 class ClipTest : public testing::Test {
