@@ -193,6 +193,42 @@ TEST_F(LayoutJourney, TheLibrarysCategoriesSpanItsWholeColumns) {
     EXPECT_NEAR(bar.Max().x, columns.back().Max().x, 1);
 }
 
+TEST_F(LayoutJourney, TheLibrarysFirstCategoryStartsWithTheChosenColumnAndEachCategoryShowsWhole) {
+    for (const bool ownSlimes : {false, true}) {
+        for (const Size& size : SIZES) {
+            Phone device;
+            if (ownSlimes) {
+                device.folder.Write(PROFILE,
+                                    R"({"CreativeTriggersList": [{"Id": "dew", "BuilderVersion": 2, "Name": "Dew"}]})");
+            }
+            Drive& app = device.Start({"--dev", "--size", size.option});
+            app.DoAll({"until scene MainScene", "wait 1"});
+            app.DoAll({"play honey", "until gone InGameSplash", "tap LibraryButton",
+                       "until shown Columns/honey/SelectionMark", "wait 1"});
+            std::optional<Rect> column, chosen;
+            std::vector<Seen> categories;
+            const json tree = app.Do("tree");
+            for (const json& object : tree["objects"]) {
+                if (object["name"] == "Column") column = SeenOf(object).rect;
+                if (object["name"] == "honey") chosen = column;
+                if (object["name"] == "Label" && object["text"] != "Create") categories.push_back(SeenOf(object));
+            }
+            const std::string where = std::string(size.option) + (ownSlimes ? " with own slimes" : "");
+            ASSERT_TRUE(chosen) << where;
+            ASSERT_EQ(categories.size(), ownSlimes ? 4u : 3u) << where;
+            const Rect bar = app.Place("Categories");
+            if (!ownSlimes) {
+                EXPECT_NEAR(bar.min.x, chosen->min.x, 1) << where;
+            }
+            for (const Seen& category : categories) {
+                EXPECT_EQ(category.size, categories.front().size) << where;
+                ASSERT_EQ(category.lines.size(), 1u) << where;
+                EXPECT_THAT(category.lines.front(), testing::Not(EndsWith("…"))) << where;
+            }
+        }
+    }
+}
+
 TEST_F(LayoutJourney, TheChosenMaterialKeepsTheGapsOfTheOthers) {
     for (const Size& size : SIZES) {
         Drive& app = StartAtHome(size);
