@@ -229,6 +229,33 @@ TEST_F(LayoutJourney, TheLibrarysFirstCategoryStartsWithTheChosenColumnAndEachCa
     }
 }
 
+TEST_F(LayoutJourney, EveryNameInTheLibraryHasTheTypeOfAToyNameAndALongOneEndsInAnEllipsis) {
+    for (const Size& size : SIZES) {
+        Drive& app = StartAtHome(size);
+        app.DoAll({"play honey", "until gone InGameSplash", "tap LibraryButton",
+                   "until shown Columns/honey/SelectionMark", "wait 1"});
+        std::map<std::string, Seen> names;
+        const json tree = app.Do("tree");
+        for (const json& object : tree["objects"]) {
+            if (object["name"] == "Name" && !object["text"].get<std::string>().empty()) {
+                names.emplace(object["text"], SeenOf(object));
+            }
+        }
+        ASSERT_GE(names.size(), 7u) << size.option;
+        for (const auto& [text, name] : names) {
+            EXPECT_NEAR(name.size, 38 * size.Unit(), 0.01f) << size.option << " " << text;
+            ASSERT_EQ(name.lines.size(), 1u) << size.option << " " << text;
+            if (name.lines.front() != text) {
+                EXPECT_THAT(name.lines.front(), EndsWith("…")) << size.option;
+                EXPECT_EQ(text.rfind(name.lines.front().substr(0, name.lines.front().size() - 3), 0), 0u) << text;
+            }
+        }
+        ASSERT_TRUE(names.contains("Bubblegum Taffy")) << size.option;
+        EXPECT_THAT(names.at("Bubblegum Taffy").lines.front(), EndsWith("…")) << size.option;
+        EXPECT_EQ(names.at("Wild Honey").lines.front(), "Wild Honey") << size.option;
+    }
+}
+
 TEST_F(LayoutJourney, TheChosenMaterialKeepsTheGapsOfTheOthers) {
     for (const Size& size : SIZES) {
         Drive& app = StartAtHome(size);
