@@ -76,6 +76,28 @@ TEST_F(CreationJourneyTest, TheChosenMaterialShowsWholeWithinTheMarginsAtEveryWi
     }
 }
 
+TEST_F(CreationJourneyTest, EachMaterialsTileShowsTheColourOfTheSlimeItMakes) {
+    Drive& app = StartAtMySlimes();
+    app.DoAll({"tap CreateButton", "until scene SlimeCreation", "until shown glossy_material"});
+    const auto mean = [](const Engine::Bitmap& shot, glm::ivec2 from, glm::ivec2 to) {
+        Vec3 sum{0};
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) sum += Vec3(shot.At(x, y));
+        }
+        return sum / float((to.x - from.x) * (to.y - from.y));
+    };
+    for (const std::string material : {"glossy", "butter", "cloud", "foam", "glitter", "metal", "jelly", "pearl"}) {
+        app.DoAll({"tap " + material + "_material", "wait 1"});
+        const Engine::Bitmap shot = app.Shot();
+        const Engine::Rect tile = app.Place(material + "_material");
+        const glm::ivec2 centre{int(tile.Center().x), shot.height - int(tile.Center().y)};
+        const glm::ivec2 reach{int(std::min(tile.size.x, tile.size.y) / 5)};
+        const Vec3 shown = mean(shot, centre - reach, centre + reach);
+        const Vec3 made = mean(shot, {0, 150}, {shot.width, 550});
+        EXPECT_LT(glm::distance(shown, made), 30) << material;
+    }
+}
+
 TEST_F(CreationJourneyTest, HeartsShowSolidOverABeadedMaterial) {
     Drive& app = StartAtMySlimes();
     app.DoAll({"tap CreateButton", "until scene SlimeCreation", "until shown foam_material", "tap foam_material",

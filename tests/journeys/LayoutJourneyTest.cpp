@@ -193,6 +193,69 @@ TEST_F(LayoutJourney, TheLibrarysCategoriesSpanItsWholeColumns) {
     EXPECT_NEAR(bar.Max().x, columns.back().Max().x, 1);
 }
 
+TEST_F(LayoutJourney, TheLibrarysFirstCategoryStartsWithTheChosenColumnAndEachCategoryShowsWhole) {
+    for (const bool ownSlimes : {false, true}) {
+        for (const Size& size : SIZES) {
+            Phone device;
+            if (ownSlimes) {
+                device.folder.Write(PROFILE,
+                                    R"({"CreativeTriggersList": [{"Id": "dew", "BuilderVersion": 2, "Name": "Dew"}]})");
+            }
+            Drive& app = device.Start({"--dev", "--size", size.option});
+            app.DoAll({"until scene MainScene", "wait 1"});
+            app.DoAll({"play honey", "until gone InGameSplash", "tap LibraryButton",
+                       "until shown Columns/honey/SelectionMark", "wait 1"});
+            std::optional<Rect> column, chosen;
+            std::vector<Seen> categories;
+            const json tree = app.Do("tree");
+            for (const json& object : tree["objects"]) {
+                if (object["name"] == "Column") column = SeenOf(object).rect;
+                if (object["name"] == "honey") chosen = column;
+                if (object["name"] == "Label" && object["text"] != "Create") categories.push_back(SeenOf(object));
+            }
+            const std::string where = std::string(size.option) + (ownSlimes ? " with own slimes" : "");
+            ASSERT_TRUE(chosen) << where;
+            ASSERT_EQ(categories.size(), ownSlimes ? 4u : 3u) << where;
+            const Rect bar = app.Place("Categories");
+            if (!ownSlimes) {
+                EXPECT_NEAR(bar.min.x, chosen->min.x, 1) << where;
+            }
+            for (const Seen& category : categories) {
+                EXPECT_EQ(category.size, categories.front().size) << where;
+                ASSERT_EQ(category.lines.size(), 1u) << where;
+                EXPECT_THAT(category.lines.front(), testing::Not(EndsWith("…"))) << where;
+            }
+        }
+    }
+}
+
+TEST_F(LayoutJourney, EveryNameInTheLibraryHasTheTypeOfAToyNameAndALongOneEndsInAnEllipsis) {
+    for (const Size& size : SIZES) {
+        Drive& app = StartAtHome(size);
+        app.DoAll({"play honey", "until gone InGameSplash", "tap LibraryButton",
+                   "until shown Columns/honey/SelectionMark", "wait 1"});
+        std::map<std::string, Seen> names;
+        const json tree = app.Do("tree");
+        for (const json& object : tree["objects"]) {
+            if (object["name"] == "Name" && !object["text"].get<std::string>().empty()) {
+                names.emplace(object["text"], SeenOf(object));
+            }
+        }
+        ASSERT_GE(names.size(), 7u) << size.option;
+        for (const auto& [text, name] : names) {
+            EXPECT_NEAR(name.size, 38 * size.Unit(), 0.01f) << size.option << " " << text;
+            ASSERT_EQ(name.lines.size(), 1u) << size.option << " " << text;
+            if (name.lines.front() != text) {
+                EXPECT_THAT(name.lines.front(), EndsWith("…")) << size.option;
+                EXPECT_EQ(text.rfind(name.lines.front().substr(0, name.lines.front().size() - 3), 0), 0u) << text;
+            }
+        }
+        ASSERT_TRUE(names.contains("Bubblegum Taffy")) << size.option;
+        EXPECT_THAT(names.at("Bubblegum Taffy").lines.front(), EndsWith("…")) << size.option;
+        EXPECT_EQ(names.at("Wild Honey").lines.front(), "Wild Honey") << size.option;
+    }
+}
+
 TEST_F(LayoutJourney, TheChosenMaterialKeepsTheGapsOfTheOthers) {
     for (const Size& size : SIZES) {
         Drive& app = StartAtHome(size);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <ranges>
 #include <tuple>
 
@@ -194,6 +195,41 @@ TEST_F(PlayJourney, AFingerGivenTheIdOfALiftedOneDrawsNoTrailFromWhereThatOneWas
     };
     EXPECT_GT(deepest(20, 25), 0.05f) << "under the new finger";
     EXPECT_LT(deepest(12, 18), 0.02f) << "between the two";
+}
+
+TEST_F(PlayJourney, TheMouseWheelOverASlimeLeavesItsMeshAsItWouldBeWithout) {
+    struct Case {
+        const char* name;
+        bool pressed;
+        const char* notches;
+    };
+    const Case cases[] = {{"at rest", false, ""},
+                          {"whole notches", false, "0 -1"},
+                          {"fractions", false, "0.37 -2.6"},
+                          {"sideways", false, "-1 0"},
+                          {"pressed", true, ""},
+                          {"during a press", true, "0 -1"},
+                          {"fractions during a press", true, "0.25 -0.5"}};
+    std::map<bool, json> without;
+    for (const Case& each : cases) {
+        Phone device;
+        Drive& app = device.Start({"--seed", "7"});
+        app.DoAll({"play honey", "until gone InGameSplash", "wait 1"});
+        if (each.pressed) app.DoAll({"mouse down 270 480", "frames 3"});
+        for (int click = 0; click < 5; ++click) {
+            if (*each.notches) app.Do(std::string("wheel 270 480 ") + each.notches);
+            app.Do("frames 6");
+        }
+        if (each.pressed) app.Do("mouse up 270 480");
+        app.Do("frames 2");
+        const json vertices = app.Do("slime")["vertices"];
+        if (!*each.notches) {
+            without[each.pressed] = vertices;
+        } else {
+            EXPECT_EQ(vertices, without.at(each.pressed)) << each.name;
+        }
+    }
+    EXPECT_NE(without.at(true), without.at(false)) << "the press itself dents the slime";
 }
 
 TEST_F(PlayJourney, ClearIsOfferedWhereItAppliesAndRestoresTheToy) {

@@ -37,6 +37,24 @@ const Driver::Command fingerUp("up", [](Driver& driver, Arguments& arguments, Js
     SyntheticInput::FingerUp(id, driver.fingers.extract(id).mapped());
 });
 
+/// The left button of a mouse.
+const Driver::Command mouse("mouse", [](Driver&, Arguments& arguments, Json&) {
+    const std::string change = arguments.Word();
+    if (change != "down" && change != "up") throw CommandError("mouse takes down or up");
+    const Vec2 position = ReadPosition(arguments);
+    SyntheticInput::MouseMove(position);
+    SyntheticInput::MouseButton(change == "down", position);
+});
+
+/// Notches of the wheel, which may be fractions, with the pointer at a place: `wheel X Y DX DY`.
+const Driver::Command wheel("wheel", [](Driver&, Arguments& arguments, Json&) {
+    const Vec2 position = ReadPosition(arguments);
+    constexpr float MOST_NOTCHES = 1000;
+    const float x = arguments.Number(-MOST_NOTCHES, MOST_NOTCHES);
+    SyntheticInput::MouseMove(position);
+    SyntheticInput::MouseWheel({x, arguments.Number(-MOST_NOTCHES, MOST_NOTCHES)});
+});
+
 const Driver::Command focus("focus", [](Driver& driver, Arguments& arguments, Json&) {
     SyntheticInput::SetFocus(arguments.OnOrOff());
     driver.Frames();

@@ -92,7 +92,7 @@ SlimeCreationBaseStep& MaterialStep(SceneObject& parent) {
     step->parent = SidewaysList(tiles).Padding(MARGIN - (TILE_CELL_WIDTH - TILE_SIZE) / 2, 0);
     step->prefab = MaterialTile;
     for (const auto& material : parent.Context().Get<SlimeCreationSettings>().materials) {
-        step->configList.push_back({material, Resources::Load<Sprite>(material.Name() + "_tile")});
+        step->configList.push_back({material, Resources::Load<Sprite>(material.Name() + "_icon")});
     }
     return *step;
 }

@@ -25,6 +25,8 @@ constexpr float COLUMNS_TOP = 400;
 
 constexpr float CATEGORIES_HEIGHT = 128;
 constexpr float CATEGORIES_PADDING = 8;
+/// Holds the longest category name, "Decorated", at the bar's type size.
+constexpr float LEAST_CATEGORY_WIDTH = 200;
 constexpr Vec2 COLUMN_SIZE{464, 7 * LIBRARY_ROW_HEIGHT + 2 * GUTTER};
 /// The width at which a column is `COLUMN_SIZE` wide.
 constexpr float COLUMNS_DESIGN_WIDTH = 1152;
@@ -49,6 +51,20 @@ Vec2 ColumnSize() {
 float RestingX() {
     if (!HoldsWholeColumns()) return ScreenWidth() / 2;
     return (ScreenWidth() - WHOLE_COLUMNS_WIDTH) / 2 + COLUMN_SIZE.x / 2;
+}
+
+/// The first category starts where the chosen column does. Where whole columns show, the bar spans them; else it runs
+/// to the margin, over the neighbour that peeks in, unless that leaves its categories too little room, when it runs
+/// from margin to margin.
+void PlaceCategoriesBar(Node<LinearLayoutGroup> row, int categories) {
+    const float left = RestingX() - ColumnSize().x / 2;
+    if (HoldsWholeColumns()) {
+        row.FillWidth(left, left);
+    } else if (ScreenWidth() - left - MARGIN - 2 * CATEGORIES_PADDING >= float(categories) * LEAST_CATEGORY_WIDTH) {
+        row.FillWidth(left, MARGIN);
+    } else {
+        row.FillWidth(MARGIN);
+    }
 }
 
 CategoryBarButton& CategoryButtonTemplate(SceneObject& parent) {
@@ -83,11 +99,11 @@ TriggersLibraryScrollSlot& CellTemplate(SceneObject& parent) {
 }
 
 TriggerLibraryCategoriesBar& AddCategoriesBar(SceneObject& sheet) {
-    // Where whole columns show, the bar spans them.
-    const float width = HoldsWholeColumns() ? WHOLE_COLUMNS_WIDTH : ContentWidth();
-    auto row = Row(sheet, "Categories").Size(width, CATEGORIES_HEIGHT).Top(CATEGORIES_TOP);
+    auto row = Row(sheet, "Categories").Height(CATEGORIES_HEIGHT).Top(CATEGORIES_TOP);
     auto& bar = row.Padding(CATEGORIES_PADDING).On(TINT_PILL).Add<TriggerLibraryCategoriesBar>();
     bar.buttonsRoot = row;
+    bar.OnButtonsMade = {&bar, [row](int count) { PlaceCategoriesBar(row, count); }};
+    PlaceCategoriesBar(row, 0);
     bar.buttonTemplate = CategoryButtonTemplate;
     bar.infos = {{"MySlimes/title", TriggerCategory::User},
                  {"Library/slimes", TriggerCategory::Slime},

@@ -7,20 +7,22 @@
 namespace Bake {
 namespace {
 
-Image Swatch(const Slime& slime, vec3 tint) {
+/// Uncoloured, so that a finished slime can tint it.
+Image Swatch(const Slime& slime) {
     constexpr ivec2 SIZE{256};
-    Image image(SIZE, *slime.Backdrop() * Opaque(tint));
-    Overlay(image, slime.Draw(SIZE, {.width = 7}, tint));
+    constexpr vec3 UNTINTED{1};
+    Image image(SIZE, *slime.Backdrop() * Opaque(UNTINTED));
+    Overlay(image, slime.Draw(SIZE, {.width = 7}, UNTINTED));
     return CutRound(image);
 }
 
-/// A material for the user to colour, with a coloured tile to choose it by and a grey icon for the finished slime.
+/// A material for the user to colour, with a grey icon that shows it uncoloured, as it is chosen, and tinted, on a
+/// finished slime.
 void MakeUserMaterial(const Order& order) {
     const Slime slime(order.recipe["slime"]);
     if (!slime.Backdrop()) order.recipe["slime"]["seeThrough"].Fail("a white backdrop");
     slime.AddMaterial(order.bundle, order.name);
-    AddSprite(order.bundle, order.name + "_tile", Swatch(slime, order.recipe["tile"].Colour()));
-    AddSprite(order.bundle, order.name + "_icon", Swatch(slime, vec3(1)));
+    AddSprite(order.bundle, order.name + "_icon", Swatch(slime));
 }
 
 /// The trigger that every user's slime starts as.
