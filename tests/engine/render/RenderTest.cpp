@@ -170,6 +170,39 @@ TEST_F(RenderTest, TheOldPictureStaysUpThroughAHeldSceneAndThenDissolvesIntoTheN
     EXPECT_THAT(PixelAt(CENTRE), IsAbout(BLUE));
 }
 
+TEST_F(RenderTest, ACoveringPictureLooksTheSameHalvedWhileDrawnAtUnder70PercentOfItsSize) {
+    // Detail in every pixel, so that a missing level shows.
+    Bitmap picture(1440, 1920);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            picture.At(x, y) = Pixel(uint8_t(x * 37 + y * 91), uint8_t((x ^ y) * 5), uint8_t(x * y % 251), 255);
+        }
+    }
+    const auto draw = [&](int height, bool halved) {
+        const RenderTexture target(height * 3 / 4, height);
+        const Graphics::TargetScope scope(&target);
+        Material material(Shader::Unlit(), Blend::Opaque);
+        material.SetMainTexture(std::make_shared<Texture>(picture, TextureOptions{.mipmaps = true, .halved = halved}));
+        const Graphics::Quad whole;
+        Graphics::DrawQuads(material, {&whole, 1});
+        Bitmap seen(target.Width(), target.Height());
+        Graphics::ReadPixels({0, 0}, seen);
+        return seen;
+    };
+    const auto largestChange = [&](int height) {
+        const Bitmap whole = draw(height, false);
+        const Bitmap halved = draw(height, true);
+        int largest = 0;
+        for (size_t i = 0; i < whole.pixels.size(); ++i) {
+            const glm::ivec4 change = glm::abs(glm::ivec4(whole.pixels[i]) - glm::ivec4(halved.pixels[i]));
+            largest = std::max({largest, change.r, change.g, change.b});
+        }
+        return largest;
+    };
+    for (const int height : {960, 1300}) EXPECT_LE(largestChange(height), 2) << height;
+    EXPECT_GT(largestChange(1920), 16) << "drawn at its own size, it needs all of its pixels";
+}
+
 TEST_F(RenderTest, ABrokenShaderIsReportedOnceAndDrawsNothing) {
     CameraFromAbove(Root(), {0, 1, 0, 1});
     Tile({0, 0, 0}, WHITE, std::make_shared<Material>(std::make_shared<Shader>("broken", "not a shader")));

@@ -13,7 +13,9 @@ Image PictureOf(const Recipe& recipe) {
 }
 
 void MakeTexture(const Order& order) {
-    AddTexture(order.bundle, order.name, PictureOf(order.recipe), Mipmaps::Yes);
+    const Image picture = PictureOf(order.recipe);
+    AddTexture(order.bundle, order.name, picture, Mipmaps::Yes);
+    if (order.recipe["coversScreen"].Flag()) HalveBelowScreenCover(order.bundle, order.name, picture.size.y);
 }
 
 void MakeSprite(const Order& order) {

@@ -1,5 +1,8 @@
 #include "bake/paint/Textures.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "bake/paint/Brush.h"
 #include "bake/paint/Encode.h"
 
@@ -11,6 +14,10 @@ void AddTexture(Bundle& bundle, const std::string& name, const Image& image, Mip
     bundle.files[file] = isOpaque ? EncodeJpeg(image) : EncodePng(image);
     bundle.Add(name,
                {{"type", "Texture"}, {"file", file}, {"mipmaps", mipmaps == Mipmaps::Yes}, {"premultiply", !isOpaque}});
+}
+
+void HalveBelowScreenCover(Bundle& bundle, const std::string& texture, int height) {
+    bundle.objects.at(texture)["fullSizeFrom"] = int(std::ceil(height / std::numbers::sqrt2));
 }
 
 void AddSprite(Bundle& bundle, const std::string& name, const Image& image, Json fields) {

@@ -11,6 +11,10 @@ enum class Mipmaps { No, Yes };
 /// An opaque picture is stored as JPEG, any other as PNG.
 void AddTexture(Bundle& bundle, const std::string& name, const Image& image, Mipmaps mipmaps);
 
+/// For a mipmapped texture that covers the screen by its height: below the height at which it is drawn at 1/sqrt(2) of
+/// its size, the screen reads its second mipmap at most, so the app keeps only that and the smaller ones.
+void HalveBelowScreenCover(Bundle& bundle, const std::string& texture, int height);
+
 /// A sprite with a texture of its own. `fields` are the sprite's further fields.
 void AddSprite(Bundle& bundle, const std::string& name, const Image& image, Json fields = Json::object());
 

@@ -43,6 +43,7 @@ Json AddSlime(Bundle& bundle, const Recipe& recipe, const Toy& toy) {
 Json AddPicture(Bundle& bundle, const Recipe& recipe, const Toy& toy) {
     const std::string sprite = recipe.Name() + "_picture";
     AddSprite(bundle, sprite, toy.picture);
+    HalveBelowScreenCover(bundle, sprite + "_texture", Toy::PICTURE_SIZE.y);
     const int effect = recipe["effect"].Choice({"none", "wet_glass", "frost", "whisper", "whisper_kid", "whisper_men",
                                                 "whisper_cyber", "whisper_phrases", "bubble_wrap"},
                                                NoEffect);
