@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <random>
 #include <thread>
 
@@ -160,7 +161,10 @@ void Runtime::Frame(float seconds) {
     std::optional<Rect> changedPart;
     if (draws) {
         const Rect window{{0, 0}, Vec2(Screen::WindowSize())};
-        changedPart = DrawPart(!print ? std::nullopt : isCanvasChange ? Canvas::BuildChanges() : std::optional(window));
+        changedPart = DrawPart(!print           ? std::nullopt
+                               : isCanvasChange ? Canvas::BuildChanges()
+                                                : std::optional(window),
+                               isCanvasChange);
         drawnPrint = print ? Stillness::Fingerprint() : std::nullopt;  // Building the canvases changed their vertices.
     }
     cost.draw = MillisecondsSince(drawStart);
@@ -202,9 +206,14 @@ void Runtime::SetFillsScreen(bool fills) {
     Gl::SetFillsScreen(fills);
 }
 
-std::optional<Rect> Runtime::DrawPart(std::optional<Rect> damage) {
-    Gl::BeginScreen(damage);
-    Camera::RenderAll();
+std::optional<Rect> Runtime::DrawPart(std::optional<Rect> damage, bool onlyCanvasesChanged) {
+    // With no bars, a first camera that clears its colour paints every pixel that the bars' colour would.
+    const auto& cameras = Camera::Enabled();
+    const auto first = std::ranges::find_if(cameras, [](const Camera* camera) { return !camera->targetTexture; });
+    const bool isCleared =
+        Vec2(Screen::WindowSize()) == Screen::Size() && first != cameras.end() && (*first)->clearsColor;
+    Gl::BeginScreen(damage, !isCleared);
+    Camera::RenderAll(onlyCanvasesChanged);
     SceneFade::Draw();
     Gui::Draw();
     return Gl::EndScreen(window->PresentsParts());

@@ -59,8 +59,8 @@ public:
 
 private:
     /// Only what lies in `damage`, in window pixels, when it is given. Returns the part of the window that is to be
-    /// shown anew, when that is not the whole.
-    std::optional<Rect> DrawPart(std::optional<Rect> damage);
+    /// shown anew, when that is not the whole. `onlyCanvasesChanged` since the picture on show.
+    std::optional<Rect> DrawPart(std::optional<Rect> damage, bool onlyCanvasesChanged = false);
     /// Nobody has touched the app for a while, and no scene is changing.
     bool IsResting() const;
     void HandleSystemEvents();

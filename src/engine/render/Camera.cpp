@@ -33,9 +33,14 @@ const std::vector<Camera*>& Camera::Enabled() {
     return enabledCameras;
 }
 
-void Camera::RenderAll() {
+void Camera::RenderAll(bool onlyCanvasesChanged) {
     SortByDepth();
-    for (size_t i = 0; i < enabledCameras.size(); ++i) enabledCameras[i]->Render();
+    for (size_t i = 0; i < enabledCameras.size(); ++i) {
+        Camera& camera = *enabledCameras[i];
+        // Binding its target alone would split llvmpipe's work for the screen and wake its threads once more.
+        if (onlyCanvasesChanged && camera.targetTexture && !Renderer::AnyPrintedApartIsSeenBy(camera)) continue;
+        camera.Render();
+    }
 }
 
 Vec2 Camera::PixelSize() const {

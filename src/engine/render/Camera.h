@@ -14,8 +14,9 @@ public:
     static std::vector<Camera*> All();
     /// The same, without a copy, until a camera is enabled or disabled.
     static const std::vector<Camera*>& Enabled();
-    /// For the frame loop.
-    static void RenderAll();
+    /// For the frame loop. When only what canvases draw has changed since the picture on show, a camera that draws into
+    /// a texture and sees no canvas is left out: the texture holds what it would draw.
+    static void RenderAll(bool onlyCanvasesChanged = false);
 
     float depth = 0;
     LayerMask cullingMask = ALL_LAYERS;

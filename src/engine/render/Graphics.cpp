@@ -112,7 +112,7 @@ void Gl::Release(GLuint name, void (*remove)(GLsizei, const GLuint*)) {
     MainThread::Post(Owner::Forever(), [=] { Release(name, remove); });
 }
 
-void Gl::BeginScreen(std::optional<Rect> damage) {
+void Gl::BeginScreen(std::optional<Rect> damage, bool paintsBars) {
     currentTarget = nullptr;
     screenDamage.reset();
     if (damage && fillsScreen) {
@@ -126,7 +126,7 @@ void Gl::BeginScreen(std::optional<Rect> damage) {
     const Rect bars = screenDamage.value_or(whole);
     glEnable(GL_SCISSOR_TEST);
     glScissor(int(bars.min.x), int(bars.min.y), int(bars.size.x), int(bars.size.y));
-    Graphics::Clear(BAR_COLOR);
+    paintsBars ? Graphics::Clear(BAR_COLOR) : Graphics::ClearDepth();
     Graphics::SetScissor({});
 }
 

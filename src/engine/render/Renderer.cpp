@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Hash.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 
 namespace Engine {
 namespace {
@@ -26,9 +28,18 @@ void Renderer::DrawAll(const Camera& camera) {
 
     entries.clear();
     const Vec3 forward = camera.GetTransform().Forward();
+    const Mat4 viewProjection = camera.ViewProjection();
+    // While a part of the screen is drawn, what lies wholly outside it would only be clipped away, one vertex at a
+    // time.
+    const auto part = Graphics::ScreenPart();
+    const Vec2 origin(Screen::Origin());
     for (size_t i = 0; i < enabledRenderers.size(); ++i) {
         const Renderer& renderer = *enabledRenderers[i];
         if (!renderer.IsSeenBy(camera)) continue;
+        if (part) {
+            const auto bounds = renderer.PixelBounds(viewProjection);
+            if (bounds && !Rect{bounds->min + origin, bounds->size}.Overlaps(*part)) continue;
+        }
         const int queue = renderer.Queue();
         if (queue < Material::TRANSPARENT_QUEUE) {
             entries.push_back({queue, renderer.sortingOrder, 0, renderer.Key(), i});
@@ -39,7 +50,6 @@ void Renderer::DrawAll(const Camera& camera) {
     }
     std::sort(entries.begin(), entries.end());
 
-    const Mat4 viewProjection = camera.ViewProjection();
     for (size_t next = 0; next < entries.size();) {
         const auto nextRenderer = [&] { return enabledRenderers[entries[next].index]; };
         const BatchKey key = nextRenderer()->Key();
@@ -49,6 +59,12 @@ void Renderer::DrawAll(const Camera& camera) {
         } while (++next < entries.size() && key.material && nextRenderer()->Key() == key);
         batch.front()->Draw(viewProjection, batch);
     }
+}
+
+bool Renderer::AnyPrintedApartIsSeenBy(const Camera& camera) {
+    return std::ranges::any_of(enabledRenderers, [&](const Renderer* renderer) {
+        return renderer->IsPrintedApart() && renderer->IsSeenBy(camera);
+    });
 }
 
 size_t Renderer::EnabledCount() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/render/Material.h"
@@ -24,6 +25,10 @@ public:
     /// `Graphics::ContentRevision` counts; false when the picture would change anyway, as with a shader that reads
     /// the time. Main thread.
     virtual bool AddToPrint(uint64_t& print) const;
+    /// Whether what it draws is counted apart from the print, as canvases count theirs.
+    virtual bool IsPrintedApart() const { return false; }
+    /// Whether a camera sees one of those.
+    static bool AnyPrintedApartIsSeenBy(const Camera& camera);
 
 protected:
     /// Neighbours in drawing order whose keys are equal, and not empty, are drawn in one call.
@@ -34,6 +39,11 @@ protected:
     };
 
     virtual bool IsSeenBy(const Camera& camera) const;
+    /// Where it falls in the current target, in its pixels; none when that is not known.
+    virtual std::optional<Rect> PixelBounds(const Mat4& viewProjection) const {
+        (void)viewProjection;
+        return std::nullopt;
+    }
     virtual int Queue() const { return Material::TRANSPARENT_QUEUE; }
     virtual BatchKey Key() const { return {}; }
     /// `batch` starts with this renderer.

@@ -23,6 +23,7 @@ private:
     bool IsSeenBy(const Camera& camera) const override { return sprite && color.a > 0 && Renderer::IsSeenBy(camera); }
     int Queue() const override { return MaterialInUse().queue; }
     BatchKey Key() const override { return {&MaterialInUse(), sprite->texture.get()}; }
+    std::optional<Rect> PixelBounds(const Mat4& viewProjection) const override;
     void Draw(const Mat4& viewProjection, std::span<Renderer* const> batch) override;
 };
 

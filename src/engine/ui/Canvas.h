@@ -46,6 +46,7 @@ public:
     bool IsRoot() const;
     /// `Revision` counts all that canvases draw.
     bool AddToPrint(uint64_t&) const override { return true; }
+    bool IsPrintedApart() const override { return true; }
 
 private:
     void Awake() override;

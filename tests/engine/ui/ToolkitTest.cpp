@@ -1,4 +1,6 @@
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Mask.h"
 #include "support/UiTest.h"
 
@@ -122,6 +124,54 @@ TEST_F(ToolkitPixels, ARoundMaskCutsItsChildrenWithASmoothEdgeAndAGroupFadesThem
     EXPECT_NEAR(shot.At(270 + 95, 480).r, 128, 2);
     EXPECT_EQ(shot.At(270 + 80, 480 + 80).r, 0);
     EXPECT_GT(std::ranges::count_if(shot.pixels, [](auto pixel) { return pixel.r > 20 && pixel.r < 108; }), 200);
+}
+
+TEST_F(ToolkitPixels, WhileOnlyACanvasChangesNeitherWhatLiesElsewhereNorWhatDrawsIntoATextureIsDrawnAgain) {
+    struct Stamper final : Component {
+        int stamps = 0;
+        bool AddPostRenderPrint(uint64_t&) const override { return true; }  // Draws the same each time.
+        void OnPostRender() override { ++stamps; }
+    };
+    SceneObject* dot = nullptr;
+    Build([&](Canvas canvas) { dot = &Shape(canvas, "Dot", WHITE).Size(20 * UNITS_PER_PIXEL)->Object(); });
+    Camera& world = Root().CreateChild("World").Add<Camera>();
+    world.GetTransform().SetLocalPosition({0, 0, -10});
+    Camera& stamping = Root().CreateChild("Stamping").Add<Camera>();
+    stamping.targetTexture = std::make_shared<RenderTexture>(4, 1);
+    stamping.clearsColor = false;
+    stamping.cullingMask = 0;
+    const Stamper& stamper = stamping.Object().Add<Stamper>();
+    const auto square = [&](Bitmap::Pixel colour, Vec3 place) -> SpriteRenderer& {
+        auto& sprite = Root().CreateChild("Square").Add<SpriteRenderer>();
+        sprite.sprite = Sprite::Of(std::make_shared<Texture>(Bitmap(1, 1, colour)));
+        sprite.sprite->pixelsPerUnit = 2;  // 48 pixels.
+        sprite.GetTransform().SetLocalPosition(place);
+        return sprite;
+    };
+    square({255, 0, 0, 255}, {0, 0, 0});                        // Under the dot.
+    SpriteRenderer& far = square({0, 0, 255, 255}, {0, 4, 0});  // 384 pixels above it.
+    Wait(1);                                                    // The last scene dissolves.
+
+    const auto callsWhileTheDotMoves = [&] {
+        const int stampsBefore = stamper.stamps;
+        const uint64_t before = Graphics::DrawCallCount();
+        for (int frame = 0; frame < 3; ++frame) {
+            dot->GetTransform().SetLocalPosition(dot->GetTransform().LocalPosition() + Vec3(UNITS_PER_PIXEL, 0, 0));
+            Frames();
+        }
+        EXPECT_EQ(stamper.stamps, stampsBefore);
+        return Graphics::DrawCallCount() - before;
+    };
+    const uint64_t withTheBlueOneAway = callsWhileTheDotMoves();
+    const int stampsBefore = stamper.stamps;
+    far.GetTransform().SetLocalPosition({0.1f, 0, 0});
+    Frames(2);
+    EXPECT_GT(stamper.stamps, stampsBefore) << "a change beyond the canvases draws the texture again";
+    EXPECT_EQ(callsWhileTheDotMoves(), withTheBlueOneAway + 3);
+
+    const Bitmap shot = Graphics::Capture();
+    EXPECT_EQ(shot.At(270, 480).r, 255);  // The dot, over both squares.
+    EXPECT_EQ(shot.At(270, 480 - 20).b, 255);
 }
 
 }  // namespace

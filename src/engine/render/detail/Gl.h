@@ -33,8 +33,9 @@ void Release(GLuint name, void (*remove)(GLsizei, const GLuint*));
 
 /// Makes the screen the target. With no `damage`, that is the window itself, painted whole in the colour of the bars.
 /// With it, in window pixels, it is a buffer that keeps the last picture, and all drawing into it stays inside that
-/// part; `EndScreen` then copies the buffer to the window.
-void BeginScreen(std::optional<Rect> damage = {});
+/// part; `EndScreen` then copies the buffer to the window. Unless `paintsBars`, the first camera clears all that is
+/// drawn, and the paint would only be painted over.
+void BeginScreen(std::optional<Rect> damage = {}, bool paintsBars = true);
 /// When `showsPart` and the window already shows the rest of the kept picture, copies only the damage, and returns it
 /// for the window to show just that part. Otherwise copies the whole, and the whole frame is to be shown.
 std::optional<Rect> EndScreen(bool showsPart = false);
