@@ -394,6 +394,10 @@ private:
     std::set<std::string> known;
 };
 
+/// Whispers of each word in each one-shot, each drawn afresh: with one, a single word heard wrong moved a bank's
+/// accuracy by a fifteenth.
+constexpr int WORD_VARIANTS = 8;
+
 /// Each word of the bank's whisper, in each one-shot, as the baker makes it.
 Words ListenToWords(const std::string& bank, const fs::path& folder, Recogniser* recogniser) {
     using Kind = Bake::Sound::Gesture::Kind;
@@ -427,9 +431,12 @@ Words ListenToWords(const std::string& bank, const fs::path& folder, Recogniser*
         bool whole = true;
         std::vector<std::vector<float>> clips;
         for (const Kind kind : {Kind::Tap, Kind::Up, Kind::FastSwipe}) {
-            const Bake::Sound::Signal clip = Bake::Sound::RenderClip(material, kind, "event:/" + bank + "/" + words);
-            whole &= Listen::Span(clip.samples, 48000) >= length - 0.03;
-            clips.push_back(clip.samples);
+            for (int variant = 0; variant < WORD_VARIANTS; ++variant) {
+                const Bake::Sound::Signal clip =
+                    Bake::Sound::RenderClip(material, kind, fmt::format("event:/{}/{}{}", bank, words, variant));
+                whole &= Listen::Span(clip.samples, 48000) >= length - 0.03;
+                clips.push_back(clip.samples);
+            }
         }
         result.whole += whole;
         ++result.count;
