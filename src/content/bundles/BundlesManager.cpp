@@ -131,7 +131,8 @@ void BundlesManager::LateUpdate() {
     if (objectsLoading > 0) UpdateProgress(OPEN_PROGRESS);
 }
 
-void BundlesManager::Open(const std::string& bundleName, bool needUnload, OpenHandler handler) {
+void BundlesManager::Open(const std::string& bundleName, bool needUnload, OpenHandler handler,
+                          std::function<void(Bundle&)> thenInBackground) {
     const std::string name = ToLower(bundleName);
     if (const auto pendingClose = unloadTaskDictionary.extract(name)) {
         scheduler->UnscheduleTask(pendingClose.mapped());
@@ -149,7 +150,8 @@ void BundlesManager::Open(const std::string& bundleName, bool needUnload, OpenHa
         return OnOpened(name, needUnload, Engine::Failure{fmt::format("\"{}\" cannot be a bundle's name", name)});
     }
     Bundle::OpenAsync(PathOf(name),
-                      {this, [this, name, needUnload](Bundle::Opened opened) { OnOpened(name, needUnload, opened); }});
+                      {this, [this, name, needUnload](Bundle::Opened opened) { OnOpened(name, needUnload, opened); }},
+                      std::move(thenInBackground));
 }
 
 void BundlesManager::OnOpened(const std::string& name, bool needUnload, const Bundle::Opened& opened) {

@@ -47,16 +47,20 @@ public:
     template <class T>
     void LoadObjectFromPath(const std::string& nameObject, const std::string& bundleName,
                             Engine::Callback<std::shared_ptr<T>> callback, bool needUnload = true) {
-        const auto load = [this, nameObject, bundleName, callback](Engine::Bundle::Opened opened) {
+        // A bundle that has to be opened first has the object decoded on the same trip, which saves a frame.
+        const auto early = std::make_shared<std::shared_ptr<T>>();
+        const auto decodeEarly = [early, nameObject](Engine::Bundle& bundle) { *early = bundle.Load<T>(nameObject); };
+        const auto load = [this, nameObject, bundleName, callback, early](Engine::Bundle::Opened opened) {
             if (!opened) return callback(nullptr);
             BeginObjectLoad(nameObject, bundleName);
             const auto answer = [this, nameObject, bundleName, callback](std::shared_ptr<T> object) {
                 EndObjectLoad(nameObject, bundleName);
                 callback(std::move(object));
             };
+            if (*early) return answer(std::move(*early));
             (*opened)->template LoadAsync<T>(nameObject, {this, answer});
         };
-        Open(bundleName, needUnload, load);
+        Open(bundleName, needUnload, load, decodeEarly);
     }
 
     /// For a downloaded bundle whose contents cannot be used: it closes, counts as not downloaded, and is fetched
@@ -84,7 +88,9 @@ private:
     void Awake() override;
     void LateUpdate() override;
 
-    void Open(const std::string& bundleName, bool needUnload, OpenHandler handler);
+    /// `thenInBackground` runs on the loading thread once the bundle is open, when this call is the one that opens it.
+    void Open(const std::string& bundleName, bool needUnload, OpenHandler handler,
+              std::function<void(Engine::Bundle&)> thenInBackground = {});
     void OnOpened(const std::string& name, bool needUnload, const Engine::Bundle::Opened& opened);
     std::string PathOf(const std::string& name) const;
     void BeginObjectLoad(const std::string& nameObject, const std::string& bundleName);

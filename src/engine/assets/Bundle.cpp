@@ -85,9 +85,13 @@ Bundle::Opened Bundle::Open(const std::string& path) {
     return std::make_shared<Bundle>(archive.release(), std::make_unique<Json>(std::move(*objects)));
 }
 
-void Bundle::OpenAsync(std::string path, Callback<Opened> done) {
-    Loader().Run(
-        done.GetOwner(), [path = std::move(path)] { return Open(path); }, done);
+void Bundle::OpenAsync(std::string path, Callback<Opened> done, std::function<void(Bundle&)> thenInBackground) {
+    const auto open = [path = std::move(path), then = std::move(thenInBackground)] {
+        Opened opened = Open(path);
+        if (opened && then) then(**opened);
+        return opened;
+    };
+    Loader().Run(done.GetOwner(), open, done);
 }
 
 Result<> Bundle::Verify(std::string_view bytes) {

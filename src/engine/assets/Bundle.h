@@ -25,7 +25,9 @@ public:
     using Opened = Result<std::shared_ptr<Bundle>>;
 
     static Opened Open(const std::string& path);
-    static void OpenAsync(std::string path, Callback<Opened> done);
+    /// Opens on a loading thread and answers on the main thread in a later frame. `thenInBackground` is given the
+    /// opened bundle on that thread first, so that what it loads is ready when the answer comes.
+    static void OpenAsync(std::string path, Callback<Opened> done, std::function<void(Bundle&)> thenInBackground = {});
     /// Whether these bytes are a bundle with every file whole.
     static Result<> Verify(std::string_view bytes);
 

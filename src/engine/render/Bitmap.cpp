@@ -70,6 +70,62 @@ void StartCodecs() {
     [[maybe_unused]] thread_local const ThreadErrorText errorText;
 }
 
+using Sum = glm::vec<4, uint16_t>;
+
+Bitmap::Pixel MeanOf(Sum sum) {
+    return (sum + Sum(2)) / Sum(4);
+}
+
+/// What a JPEG decodes to, at several times the speed of SDL's own conversion.
+void CopyRgb(const SDL_Surface& surface, Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto* from = static_cast<const uint8_t*>(surface.pixels) + ptrdiff_t(y) * surface.pitch;
+        Bitmap::Pixel* to = &bitmap.At(0, y);
+        for (int x = 0; x < bitmap.width; ++x, from += 3) to[x] = Bitmap::Pixel(from[0], from[1], from[2], 255);
+    }
+}
+
+/// As `Halved` of what `CopyRgb` gives, from the decoded rows themselves.
+Bitmap HalvedRgb(const SDL_Surface& surface) {
+    Bitmap half(surface.w / 2, surface.h / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const auto* upper = static_cast<const uint8_t*>(surface.pixels) + ptrdiff_t(2 * y) * surface.pitch;
+        const uint8_t* lower = upper + surface.pitch;
+        Bitmap::Pixel* to = &half.At(0, y);
+        for (int x = 0; x < half.width; ++x, upper += 6, lower += 6) {
+            const auto sum = [&](int channel) {
+                return uint16_t(upper[channel] + upper[channel + 3] + lower[channel] + lower[channel + 3]);
+            };
+            to[x] = MeanOf(Sum(sum(0), sum(1), sum(2), 4 * 255));
+        }
+    }
+    return half;
+}
+
+/// The decoded picture, which may be in any of SDL's formats.
+Result<Surface> Load(std::string_view file, int64_t maxPixels) {
+    const auto size = Bitmap::Measure(file);
+    if (!size) return Failure{size.Error()};
+    if (int64_t(size->x) * size->y > maxPixels) return Failure{"the picture is too large"};
+    StartCodecs();
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_TRUE), SDL_FreeSurface);
+    const bool isPlain = surface && !surface->format->palette && !SDL_HasColorKey(surface.get());
+    if (surface && !isPlain) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) return Failure{SDL_GetError()};
+    return surface;
+}
+
+Result<Bitmap> ToBitmap(const SDL_Surface& surface) {
+    Bitmap bitmap(surface.w, surface.h);
+    if (surface.format->format == SDL_PIXELFORMAT_RGB24) {
+        CopyRgb(surface, bitmap);
+    } else if (SDL_ConvertPixels(bitmap.width, bitmap.height, surface.format->format, surface.pixels, surface.pitch,
+                                 SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4) != 0) {
+        return Failure{SDL_GetError()};
+    }
+    return bitmap;
+}
+
 template <class Save>
 std::string Encode(const Bitmap& bitmap, Save save) {
     StartCodecs();
@@ -102,21 +158,19 @@ Result<glm::ivec2> Bitmap::Measure(std::string_view file) {
 }
 
 Result<Bitmap> Bitmap::Decode(std::string_view file, int64_t maxPixels) {
-    const auto size = Measure(file);
-    if (!size) return Failure{size.Error()};
-    if (int64_t(size->x) * size->y > maxPixels) return Failure{"the picture is too large"};
-    StartCodecs();
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_TRUE), SDL_FreeSurface);
-    const bool isPlain = surface && !surface->format->palette && !SDL_HasColorKey(surface.get());
-    if (surface && !isPlain) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) return Failure{SDL_GetError()};
+    const auto surface = Load(file, maxPixels);
+    if (!surface) return Failure{surface.Error()};
+    return ToBitmap(**surface);
+}
 
-    Bitmap bitmap(surface->w, surface->h);
-    if (SDL_ConvertPixels(bitmap.width, bitmap.height, surface->format->format, surface->pixels, surface->pitch,
-                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4) != 0) {
-        return Failure{SDL_GetError()};
-    }
-    return bitmap;
+Result<Bitmap> Bitmap::DecodeHalved(std::string_view file, int64_t maxPixels) {
+    const auto surface = Load(file, maxPixels);
+    if (!surface) return Failure{surface.Error()};
+    const SDL_Surface& decoded = **surface;
+    if (decoded.format->format == SDL_PIXELFORMAT_RGB24 && decoded.w >= 2 && decoded.h >= 2) return HalvedRgb(decoded);
+    auto whole = ToBitmap(decoded);
+    if (!whole) return whole;
+    return whole->Halved();
 }
 
 std::string Bitmap::EncodePng() const {
@@ -132,6 +186,20 @@ void Bitmap::Premultiply() {
     for (Pixel& pixel : pixels) {
         if (pixel.a < 255) pixel = Pixel((glm::ivec3(pixel) * int(pixel.a) + 127) / 255, pixel.a);
     }
+}
+
+Bitmap Bitmap::Halved() const {
+    if (width < 2 || height < 2) return *this;
+    Bitmap half(width / 2, height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const Pixel* upper = &pixels[size_t(2 * y) * width];
+        const Pixel* lower = upper + width;
+        for (int x = 0; x < half.width; ++x) {
+            half.At(x, y) =
+                MeanOf(Sum(upper[2 * x]) + Sum(upper[2 * x + 1]) + Sum(lower[2 * x]) + Sum(lower[2 * x + 1]));
+        }
+    }
+    return half;
 }
 
 void Bitmap::FlipRows() {

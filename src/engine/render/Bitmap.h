@@ -25,6 +25,8 @@ struct Bitmap {
     static Result<glm::ivec2> Measure(std::string_view file);
     /// A picture that claims more than `maxPixels` is refused before it is decoded.
     static Result<Bitmap> Decode(std::string_view file, int64_t maxPixels = INT64_MAX);
+    /// As `Decode` and then `Halved`, without the whole picture's pixels ever being held.
+    static Result<Bitmap> DecodeHalved(std::string_view file, int64_t maxPixels = INT64_MAX);
     std::string EncodePng() const;
     std::string EncodeJpeg(int quality = 75) const;
 
@@ -33,6 +35,8 @@ struct Bitmap {
 
     void Premultiply();
     void FlipRows();
+    /// Half the width and height, each pixel the rounded mean of four. An odd last row or column is dropped.
+    Bitmap Halved() const;
     /// Scaled down by averaging, so that neither side is longer than `maxSide`.
     Bitmap ShrunkTo(int maxSide) const;
 };

@@ -15,22 +15,6 @@ bool HasNoHoles(const Bitmap& bitmap) {
     return std::ranges::all_of(bitmap.pixels, [](Bitmap::Pixel pixel) { return pixel.a == 255; });
 }
 
-/// As `ShrunkTo` half, several times as fast. An odd last row or column is dropped.
-Bitmap Halved(const Bitmap& whole) {
-    using Sum = glm::vec<4, uint16_t>;
-    if (whole.width < 2 || whole.height < 2) return whole;
-    Bitmap half(whole.width / 2, whole.height / 2);
-    for (int y = 0; y < half.height; ++y) {
-        const Bitmap::Pixel* upper = &whole.pixels[size_t(2 * y) * whole.width];
-        const Bitmap::Pixel* lower = upper + whole.width;
-        for (int x = 0; x < half.width; ++x) {
-            const Sum sum = Sum(upper[2 * x]) + Sum(upper[2 * x + 1]) + Sum(lower[2 * x]) + Sum(lower[2 * x + 1]);
-            half.At(x, y) = (sum + Sum(2)) / Sum(4);
-        }
-    }
-    return half;
-}
-
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Read(AssetReader& reader) {
@@ -44,21 +28,26 @@ std::shared_ptr<Texture> Texture::Read(AssetReader& reader) {
     if (!reader.Reserve(size_t(pixels) * sizeof(Bitmap::Pixel) * layers)) {
         return reader.Fail("its bundle's pictures are too large together");
     }
-    auto bitmap = Bitmap::Decode(file, pixels);
+    TextureOptions options{.mipmaps = fields.value("mipmaps", false),
+                           .halved = tallestScreen < fields.value("fullSizeFrom", 0)};
+    // Premultiplying goes before halving, since the mean of premultiplied pixels is what the full size would show.
+    const bool premultiplies = fields.value("premultiply", false);
+    const bool halvesAsItDecodes = options.halved && !premultiplies;
+    const auto decode = halvesAsItDecodes ? &Bitmap::DecodeHalved : &Bitmap::Decode;
+    auto bitmap = decode(file, pixels);
     if (!bitmap) return reader.Fail(bitmap.Error());
 
     if (fields.contains("alphaFile")) {
-        const auto alpha = Bitmap::Decode(reader.File(fields.at("alphaFile")), pixels);
+        const auto alpha = decode(reader.File(fields.at("alphaFile")), pixels);
         if (!alpha || alpha->pixels.size() != bitmap->pixels.size()) return reader.Fail("its alpha does not fit it");
         for (size_t i = 0; i < alpha->pixels.size(); ++i) bitmap->pixels[i].a = alpha->pixels[i].r;
     }
-    if (fields.value("premultiply", false)) bitmap->Premultiply();
+    if (premultiplies) bitmap->Premultiply();
 
-    TextureOptions options{.mipmaps = fields.value("mipmaps", false),
-                           .halved = tallestScreen < fields.value("fullSizeFrom", 0)};
     const std::string wrap = fields.value("wrap", "clamp");
     if (wrap == "repeat") options.wrap = TextureOptions::Wrap::Repeat;
     if (wrap == "mirror") options.wrap = TextureOptions::Wrap::Mirror;
+    if (halvesAsItDecodes) return std::make_shared<Texture>(std::move(*bitmap), *size, options);
     return std::make_shared<Texture>(std::move(*bitmap), options);
 }
 
@@ -70,7 +59,13 @@ const std::shared_ptr<Texture>& Texture::White() {
 Texture::Texture(Bitmap bitmap, TextureOptions options)
     : size(bitmap.width, bitmap.height),
       options(options),
-      waiting(options.halved ? Halved(bitmap) : std::move(bitmap)) {
+      waiting(options.halved ? bitmap.Halved() : std::move(bitmap)) {
+    opaque = HasNoHoles(waiting);
+    waiting.FlipRows();
+}
+
+Texture::Texture(Bitmap stored, glm::ivec2 size, TextureOptions options)
+    : size(size), options(options), waiting(std::move(stored)) {
     opaque = HasNoHoles(waiting);
     waiting.FlipRows();
 }

@@ -31,6 +31,8 @@ public:
     static const std::shared_ptr<Texture>& White();
 
     explicit Texture(Bitmap bitmap, TextureOptions options = {});
+    /// Of pixels that are already as they are kept, `Halved` when `options.halved` says so, and the whole `size`.
+    Texture(Bitmap stored, glm::ivec2 size, TextureOptions options);
     virtual ~Texture();
     Texture(const Texture&) = delete;
 

@@ -1,8 +1,11 @@
 #include "content/bundles/BundlesManager.h"
 
+#include <thread>
+
 #include "app/preferences/AppPlayerPrefs.h"
 #include "content/bundles/FmodBundles.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/Worker.h"
 #include "support/AppTest.h"
 #include "support/TestBundle.h"
 
@@ -45,6 +48,20 @@ TEST_F(Bundles, AnswerEveryLivingRequestThatComesWhileTheyOpen) {
     Ask("note", "TOY");
     Settle();
     EXPECT_THAT(answers, ElementsAre("hello", "hello"));
+}
+
+TEST_F(Bundles, AnswerInTheFrameAfterTheyOpenWithTheObjectDecodedOnTheSameTrip) {
+    const auto frameAfterTheLoadingThreads = [this] {
+        while (Worker::AnyBusy()) std::this_thread::yield();
+        Frames(1);
+    };
+    for (const char* bundle : {"toy", "broken"}) Ask("note", bundle);
+    frameAfterTheLoadingThreads();
+    EXPECT_THAT(answers, UnorderedElementsAre("hello", "null"));
+    Ask("note", "toy");  // Open by now, so only its object is read.
+    frameAfterTheLoadingThreads();
+    EXPECT_THAT(answers, SizeIs(3));
+    EXPECT_EQ(answers.back(), "hello");
 }
 
 TEST_F(Bundles, AnswerNullForWhatIsMissingBrokenOrOutOfBounds) {

@@ -241,3 +241,23 @@ TEST(Bitmap, DecodesWhatItEncodesAndRefusesFilesThatAreCutShortOrClaimAHugeSize)
     huge[17] = huge[21] = 1;
     EXPECT_EQ(Bitmap::Decode(huge).Error(), "the picture is too large");
 }
+
+TEST(Bitmap, APictureHalvedAsItDecodesIsTheOneDecodedAndThenHalved) {
+    Bitmap noise(41, 27);  // Odd sides: the last row and column are dropped.
+    uint32_t seed = 7;
+    for (Bitmap::Pixel& pixel : noise.pixels) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = Bitmap::Pixel(seed >> 24, seed >> 16, seed >> 8, seed >> 12);
+    }
+    // A JPEG decodes to three bytes a pixel, which is halved as it is read; a PNG with alpha takes the plain path.
+    for (const std::string& file : {noise.EncodeJpeg(90), noise.EncodePng()}) {
+        const auto whole = Bitmap::Decode(file);
+        const auto half = Bitmap::DecodeHalved(file);
+        ASSERT_TRUE(whole && half) << (whole ? half.Error() : whole.Error());
+        const Bitmap expected = whole->Halved();
+        EXPECT_EQ(half->width, 20);
+        EXPECT_EQ(half->height, 13);
+        EXPECT_TRUE(half->pixels == expected.pixels);
+    }
+    EXPECT_EQ(Bitmap::DecodeHalved(noise.EncodePng().substr(0, 40)).Error(), "not a whole PNG, JPEG or WebP picture");
+}
