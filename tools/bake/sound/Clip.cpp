@@ -192,16 +192,17 @@ Signal RenderClip(const Recipe& material, Gesture::Kind kind, const std::string&
         mix.Mix(sound, gain);
     }
     if (mix.Loudness() == 0) material["voices"].Fail("a voice that answers the gesture " + Gesture::NAMES[int(kind)]);
+    // What follows a take is the pause, which the app draws afresh each time; the other voices end with it.
+    if (take >= 0) mix.samples.resize(std::min(size_t(told + Samples(0.1f)), mix.samples.size()));
+    if (const float room = material["room"].Number({0, 1}, 0); room > 0) mix.Mix(Room(mix, 0.15f + tail), room);
+    Soothe(mix, take >= 0);
     if (take >= 0) {
-        // What follows the take is the pause, which the app draws afresh each time; the other voices end with it.
-        mix.samples.resize(std::min(size_t(told + Samples(0.1f)), mix.samples.size()));
-        // Whatever else sounds, such as a murmur, swells in before the phrase, and what still rings dies away.
+        // Whatever else sounds, such as a murmur, swells in before the phrase, and what still rings, the room's echoes
+        // and the dip's own ringing among it, dies away.
         const int swell = std::min(Samples(0.02f), mix.Length()), fade = std::min(Samples(0.1f), mix.Length());
         for (int i = 0; i < swell; ++i) mix.samples[i] *= float(i) / float(swell);
         for (int i = 0; i < fade; ++i) mix.samples[mix.Length() - 1 - i] *= float(i) / float(fade);
     }
-    if (const float room = material["room"].Number({0, 1}, 0); room > 0) mix.Mix(Room(mix, 0.15f + tail), room);
-    Soothe(mix, take >= 0);
     const float apart = material["loudness"][Gesture::NAMES[int(kind)]].Number({-12, 12}, 0);
     // A gesture set apart peaks higher or lower too, for sharp sounds reach their ceiling before their loudness.
     constexpr float HIGHEST_CEILING = 0.63f;  // -4 dBFS, which leaves room for the codec under -3.
