@@ -96,10 +96,11 @@ TEST_F(ClipTest, AWhisperedPhraseDwellsLittleWhereTheEarIsKeenest) {
     for (int take = 0; take < 6; ++take) {
         const Signal clip = RenderClip(material, Kind::SlowSwipe, "event:/test/slow_swipe", take);
         const Signal keen = clip.Within({2000, 5000});
-        std::vector<double> shares;  // Of each second, every half second.
-        for (int start = 0; start + RATE / 2 <= clip.Length(); start += RATE / 2) {
+        // A phrase is heard alone between pauses, so even its first or last half second may not glare.
+        std::vector<double> shares;  // Of each half second, every quarter second.
+        for (int start = 0; start + RATE / 4 <= clip.Length(); start += RATE / 4) {
             double within = 0, all = 0;
-            for (int i = start; i < std::min(start + RATE, clip.Length()); ++i) {
+            for (int i = start; i < std::min(start + RATE / 2, clip.Length()); ++i) {
                 within += double(keen.samples[i]) * keen.samples[i];
                 all += double(clip.samples[i]) * clip.samples[i];
             }

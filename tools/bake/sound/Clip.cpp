@@ -96,14 +96,15 @@ void Limit(Signal& sound, float ceiling) {
     }
 }
 
-/// The share of the power between 2 and 5 kHz, where the ear is keenest, that one second in ten reaches. Pink noise
-/// puts about an eighth there.
-float GlareOf(const Signal& sound) {
+/// The share of the power between 2 and 5 kHz, where the ear is keenest, that one stretch of `seconds` in ten reaches,
+/// leaving out silence. Pink noise puts about an eighth there.
+float GlareOf(const Signal& sound, float seconds) {
     const Signal keen = sound.Within({2000, 5000});
+    const int window = Samples(seconds);
     std::vector<float> shares;
-    for (int start = 0; start + RATE / 2 <= sound.Length(); start += RATE / 2) {
+    for (int start = 0; start + window / 2 <= sound.Length(); start += window / 2) {
         double within = 0, all = 0;
-        for (int i = start; i < std::min(start + RATE, sound.Length()); ++i) {
+        for (int i = start; i < std::min(start + window, sound.Length()); ++i) {
             within += double(keen.samples[i]) * keen.samples[i];
             all += double(sound.samples[i]) * sound.samples[i];
         }
@@ -115,10 +116,12 @@ float GlareOf(const Signal& sound) {
 }
 
 /// A sound that dwells in the band where the ear is keenest tires it within minutes; this dips the band until it
-/// holds no more than a quarter of the power. A breathy whisper takes up to 20 dB.
-void Soothe(Signal& sound) {
+/// holds no more than a quarter of the power. A breathy whisper takes up to 20 dB. A take, such as a phrase, is heard
+/// alone between pauses, so that the ear meets each of its words by itself: it is judged half a second at a time.
+void Soothe(Signal& sound, bool heardAlone) {
     constexpr float MOST_GLARE = 0.25f;
-    for (float dip = 2; dip <= 20 && GlareOf(sound) > MOST_GLARE; dip += 2) {
+    const float seconds = heardAlone ? 0.5f : 1;
+    for (float dip = 2; dip <= 20 && GlareOf(sound, seconds) > MOST_GLARE; dip += 2) {
         Filter keen(3200, 0.8f);
         const float cut = 1 - FromDecibels(-2);
         sound = sound.Through([&](float sample, int) { return sample - cut * keen.Band(sample); });
@@ -189,16 +192,17 @@ Signal RenderClip(const Recipe& material, Gesture::Kind kind, const std::string&
         mix.Mix(sound, gain);
     }
     if (mix.Loudness() == 0) material["voices"].Fail("a voice that answers the gesture " + Gesture::NAMES[int(kind)]);
+    // What follows a take is the pause, which the app draws afresh each time; the other voices end with it.
+    if (take >= 0) mix.samples.resize(std::min(size_t(told + Samples(0.1f)), mix.samples.size()));
+    if (const float room = material["room"].Number({0, 1}, 0); room > 0) mix.Mix(Room(mix, 0.15f + tail), room);
+    Soothe(mix, take >= 0);
     if (take >= 0) {
-        // What follows the take is the pause, which the app draws afresh each time; the other voices end with it.
-        mix.samples.resize(std::min(size_t(told + Samples(0.1f)), mix.samples.size()));
-        // Whatever else sounds, such as a murmur, swells in before the phrase, and what still rings dies away.
+        // Whatever else sounds, such as a murmur, swells in before the phrase, and what still rings, the room's echoes
+        // and the dip's own ringing among it, dies away.
         const int swell = std::min(Samples(0.02f), mix.Length()), fade = std::min(Samples(0.1f), mix.Length());
         for (int i = 0; i < swell; ++i) mix.samples[i] *= float(i) / float(swell);
         for (int i = 0; i < fade; ++i) mix.samples[mix.Length() - 1 - i] *= float(i) / float(fade);
     }
-    if (const float room = material["room"].Number({0, 1}, 0); room > 0) mix.Mix(Room(mix, 0.15f + tail), room);
-    Soothe(mix);
     const float apart = material["loudness"][Gesture::NAMES[int(kind)]].Number({-12, 12}, 0);
     // A gesture set apart peaks higher or lower too, for sharp sounds reach their ceiling before their loudness.
     constexpr float HIGHEST_CEILING = 0.63f;  // -4 dBFS, which leaves room for the codec under -3.

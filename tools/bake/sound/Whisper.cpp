@@ -81,15 +81,16 @@ Signal Speak(const Recipe& recipe, const Gesture& gesture, Dice& dice) {
     return sound;
 }
 
-/// Words whispered in a voice of its own: breath shaped by a mouth, then a little brighter at the teeth. `metal` adds
-/// the comb of a machine's voice.
+/// Words whispered in a voice of its own: breath shaped by a mouth, then brighter at the teeth, above the band where
+/// the ear is keenest, by `teeth` of the breath's hiss there. `metal` adds the comb of a machine's voice.
 Signal Whisper(const Recipe& recipe, const Gesture& gesture, Dice& dice) {
     const float pitch = 1 / recipe["tract"].Number({0.6f, 1.4f}, 1);
     const float metal = recipe["metal"].Number({0, 0.95f}, 0);
+    const float teeth = recipe["teeth"].Number({0, 4}, 0.25f);
     std::vector<float> comb(Samples(1.0f / 165));
-    Filter teeth(6500, 0.7f);
+    Filter hiss(6500, 0.7f);
     const Signal voice = Speak(recipe, gesture, dice).Through([&](float sound, int i) {
-        sound += 0.25f * teeth.High(sound);
+        sound += teeth * hiss.High(sound);
         float& echo = comb[size_t(i) % comb.size()];
         return echo = sound + metal * echo;
     });
