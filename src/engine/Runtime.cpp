@@ -179,7 +179,10 @@ void Runtime::Frame(float seconds) {
     }
     if (Scenes::IsChanging()) Screen::AdoptWindowAspect();
     Scenes::ApplyChanges();
-    Heap::Advance(seconds);
+    if (Heap::Advance(seconds)) {
+        Gl::ReturnDeletedStorage();
+        Heap::Trim();
+    }
     cost.update = MillisecondsSince(start) - cost.draw;
     Audio::Advance(seconds);
 }

@@ -39,17 +39,21 @@ bool FmodBundles::IsBankBundleExist(const std::string& bankName) const {
 
 void FmodBundles::LoadBankFromBundles(const std::string& bankName) {
     Engine::Audio::PrepareBank(bankName);
-    if (!bankName.empty() && banksToLoad.insert(bankName).second) LoadBank(bankName, bankName);
+    if (!bankName.empty() && !HasBankLoaded(bankName) && banksToLoad.insert(bankName).second) {
+        LoadBank(bankName, bankName, {}, Engine::Audio::Keeping::WhileRecent);
+    }
 }
 
-void FmodBundles::LoadBank(const std::string& bankName, const std::string& bundleName, std::function<void()> loaded) {
+void FmodBundles::LoadBank(const std::string& bankName, const std::string& bundleName, std::function<void()> loaded,
+                           Engine::Audio::Keeping keeping) {
     const auto handOver = [=, this, loaded = std::move(loaded)](std::shared_ptr<Engine::TextAsset> asset) {
         // A bundle that does not open has been reported already.
         if (!asset && !bundlesManager.IsLoadedBundle(ToLower(bundleName))) return Refuse(bankName, bundleName, "");
         if (!asset) return Refuse(bankName, bundleName, "its bundle holds no such bank");
         bundlesManager.UnLoadResourcesFromBundle(bundleName);  // The mixer keeps a copy of its own.
-        const auto accepted = Engine::Audio::LoadBank(asset->bytes);
+        const auto accepted = Engine::Audio::LoadBank(asset->bytes, keeping);
         if (!accepted) return Refuse(bankName, bundleName, accepted.Error());
+        banksToLoad.erase(bankName);  // Once the mixer lets go of it, the next wish for it loads it again.
         if (loaded) loaded();
     };
     bundlesManager.LoadObjectFromPath<Engine::TextAsset>(bankName, bundleName, {this, handOver});

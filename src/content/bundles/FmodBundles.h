@@ -4,13 +4,15 @@
 #include <set>
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Lifetime.h"
 
 namespace Tessavo::BundlesSystem {
 class BundlesManager;
 }
 
-/// Hands sound banks from their bundles to the mixer, which keeps them for the run.
+/// Hands sound banks from their bundles to the mixer. It keeps the master banks for the run, and a toy's bank while it
+/// is among those used last; a toy's bank that it has let go of is loaded again when it is next wanted.
 class FmodBundles : public Engine::Tracked {
 public:
     explicit FmodBundles(Tessavo::BundlesSystem::BundlesManager& bundlesManager) : bundlesManager(bundlesManager) {}
@@ -23,11 +25,12 @@ public:
     bool IsBankReadyForUse(const std::string& bankName);
     bool HasBankLoaded(const std::string& bankName) const;
     bool IsBankBundleExist(const std::string& bankName) const;
-    /// Tries once per name.
+    /// Tries once per name while the bank is not in the mixer; a bank that fails to load is not tried again.
     void LoadBankFromBundles(const std::string& bankName);
 
 private:
-    void LoadBank(const std::string& bankName, const std::string& bundleName, std::function<void()> loaded = {});
+    void LoadBank(const std::string& bankName, const std::string& bundleName, std::function<void()> loaded = {},
+                  Engine::Audio::Keeping keeping = Engine::Audio::Keeping::ForTheRun);
     void Refuse(const std::string& bankName, const std::string& bundleName, const std::string& reason);
 
     Tessavo::BundlesSystem::BundlesManager& bundlesManager;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <ranges>
 
 #include "engine/audio/Bank.h"
 #include "engine/audio/Mixer.h"
@@ -86,10 +87,30 @@ void Use(Bank& bank) {
     running->decodedBanks.push_back(&bank);
 }
 
+bool IsHeld(const System& system, const Bank& bank) {
+    return std::ranges::any_of(system.slots, [&](const Slot& slot) { return slot.event && slot.event->bank == &bank; });
+}
+
+/// Unloads the banks that may be loaded again, once they are out of use and no instance names their events.
+void ForgetStaleBanks(System& system) {
+    const auto isStale = [&](const std::unique_ptr<Bank>& bank) {
+        return bank->isReloadable && std::ranges::find(system.decodedBanks, bank.get()) == system.decodedBanks.end() &&
+               !IsHeld(system, *bank);
+    };
+    for (const auto& bank : system.banks | std::views::filter(isStale)) {
+        for (const EventDescription& event : bank->events) {
+            const auto named = system.events.find(event.path);
+            if (named != system.events.end() && named->second == &event) system.events.erase(named);
+        }
+    }
+    std::erase_if(system.banks, isStale);
+}
+
 void DropOldestBank(System& system) {
+    if (system.mixer.VoiceCount() > 0) return;
     auto& banks = system.decodedBanks;
-    if (banks.size() <= DECODED_BANKS || system.mixer.VoiceCount() > 0) return;
-    if (banks.front()->DropSamples()) banks.erase(banks.begin());
+    if (banks.size() > DECODED_BANKS && banks.front()->DropSamples()) banks.erase(banks.begin());
+    ForgetStaleBanks(system);
 }
 
 float FromDecibels(float decibels) {
@@ -207,13 +228,14 @@ void EventInstance::Release() const {
     *slot = {};
 }
 
-Result<> LoadBank(std::string_view bytes) {
+Result<> LoadBank(std::string_view bytes, Keeping keeping) {
     auto parsed = Bank::Parse(bytes);
     if (!parsed) return Failure{parsed.Error()};
     if (HasBankLoaded((*parsed)->name)) return {};
 
     System& system = GetSystem();
     Bank& bank = *system.banks.emplace_back(std::move(*parsed));
+    bank.isReloadable = keeping == Keeping::WhileRecent;
     for (EventDescription& event : bank.events) system.events.emplace(event.path, &event);
     Use(bank);
     return {};

@@ -42,10 +42,17 @@ private:
     uint32_t generation = 0;
 };
 
-/// The bank's events exist from this call on, for the rest of the run; their samples are decoded in the background,
-/// a long one only once it first starts.
-/// Loading a bank a second time changes nothing.
-Result<> LoadBank(std::string_view bytes);
+/// How long a loaded bank stays.
+enum class Keeping {
+    ForTheRun,
+    /// Until it is no longer among the banks used last and no instance holds one of its events; then its events and
+    /// bytes are forgotten, and its loader is to load it again when it is next wanted.
+    WhileRecent,
+};
+
+/// The bank's events exist from this call on; their samples are decoded in the background, a long one only once it
+/// first starts. Loading a bank a second time changes nothing.
+Result<> LoadBank(std::string_view bytes, Keeping keeping = Keeping::ForTheRun);
 bool HasBankLoaded(std::string_view name);
 /// Only the banks that were used last stay decoded. This decodes a loaded one again ahead of its first sound.
 void PrepareBank(std::string_view name);

@@ -56,6 +56,7 @@ public:
 
     std::string name;
     std::vector<EventDescription> events;
+    bool isReloadable = false;  ///< Main thread: once out of use, it is unloaded whole, and its loader loads it again.
 
 private:
     void Fill(Clip& clip);

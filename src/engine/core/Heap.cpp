@@ -25,9 +25,13 @@ void NoteChurn() {
     hasChurned = true;
 }
 
-void Advance(float seconds) {
+bool Advance(float seconds) {
     if (hasChurned.exchange(false)) secondsToTrim = QUIET_SECONDS;
-    if (secondsToTrim > 0 && (secondsToTrim -= seconds) <= 0) malloc_trim(0);
+    return secondsToTrim > 0 && (secondsToTrim -= seconds) <= 0;
+}
+
+void Trim() {
+    malloc_trim(0);
 }
 
 }  // namespace Engine::Heap

@@ -9,7 +9,10 @@ namespace Engine::Heap {
 void KeepFreedPages();
 /// Any thread. Says that a large block has just been taken or freed.
 void NoteChurn();
-/// For the frame loop.
-void Advance(float seconds);
+/// For the frame loop. True in the one frame in which the swapping has been over for long enough: the caller lets go of
+/// what others keep for it, and then calls `Trim`.
+bool Advance(float seconds);
+/// Hands the freed pages back to the system.
+void Trim();
 
 }  // namespace Engine::Heap

@@ -155,6 +155,29 @@ void Gl::SetFillsScreen(bool fills) {
     fillsScreen = fills;
 }
 
+void Gl::ReturnDeletedStorage() {
+    if (!available) return;
+    constexpr int BATCHES = 16;  // More than software GL has had in flight at once when it was busiest.
+    GLuint color = 0;
+    GLuint framebuffer = 0;
+    glGenRenderbuffers(1, &color);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    glViewport(0, 0, 1, 1);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_RASTERIZER_DISCARD);  // Which would skip the clears too.
+    for (int batch = 0; batch < BATCHES; ++batch) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &color);
+    RebindTarget();
+}
+
 void Gl::RebindTarget() {
     if (!available) return;
     glBindFramebuffer(GL_FRAMEBUFFER, currentTarget  ? currentTarget->Framebuffer()

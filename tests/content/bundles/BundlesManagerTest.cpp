@@ -1,13 +1,17 @@
 #include "content/bundles/BundlesManager.h"
 
+#include <fmt/core.h>
+
 #include <thread>
 
 #include "app/preferences/AppPlayerPrefs.h"
 #include "content/bundles/FmodBundles.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Worker.h"
 #include "support/AppTest.h"
 #include "support/TestBundle.h"
+#include "support/ToneBank.h"
 
 using namespace Engine;
 using namespace testing;
@@ -122,6 +126,18 @@ TEST_F(Bundles, BringASoundBankWhenItIsFirstAskedFor) {
         Settle();
     }
     EXPECT_THAT(errors, ElementsAre(HasSubstr("missing"))) << "it is tried once";
+}
+
+TEST_F(Bundles, BringASoundBankAgainAfterTheMixerHasLetGoOfIt) {
+    LoadScene([](SceneObject&, Container& container) { container.Bind<FmodBundles, BundlesManager>(); });
+    ASSERT_TRUE(Until([] { return Get<FmodBundles>().IsBankReadyForUse("slime_classic"); }));
+    for (int bank = 0; bank < 5; ++bank) {
+        ASSERT_TRUE(Audio::LoadBank(ToneBank(fmt::format("newer{}", bank), {{"tap"}})));
+        Settle();
+    }
+    EXPECT_FALSE(Get<FmodBundles>().HasBankLoaded("slime_classic"));
+    EXPECT_TRUE(Until([] { return Get<FmodBundles>().IsBankReadyForUse("slime_classic"); }));
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(Bundles, SetAsideADownloadedSoundBankThatCannotBeLoadedUntilItIsFetchedAgain) {

@@ -80,6 +80,36 @@ TEST_F(AudioTest, ALongLoopIsDecodedAtItsFirstStartAndAgainAfterItsBankWasCrowde
     }
 }
 
+TEST_F(AudioTest, AToysBankIsForgottenOnceCrowdedOutAndUnheldAndSoundsAgainWhenLoadedAgain) {
+    const std::string toy = ToneBank("toy", {{"hum", 300, true}});
+    ASSERT_TRUE(LoadBank(toy, Keeping::WhileRecent));
+    auto hum = EventInstance::Create("event:/toy/hum");
+    int crowds = 0;
+    const auto crowdOut = [&] {
+        for (int bank = 0; bank < 5; ++bank) {
+            ASSERT_TRUE(LoadBank(ToneBank(fmt::format("crowd{}_{}", crowds, bank), {{"tap"}})));
+            Advance(0.1f);
+        }
+        SettledLevel();
+        ++crowds;
+    };
+
+    crowdOut();
+    EXPECT_TRUE(HasBankLoaded("toy")) << "an instance still names its event";
+    hum.Start();
+    EXPECT_GT(SettledLevel(), 0.2f);
+    hum.Release();
+    crowdOut();
+    EXPECT_FALSE(HasBankLoaded("toy"));
+    EXPECT_FALSE(EventInstance::Create("event:/toy/hum").IsValid());
+    EXPECT_TRUE(HasBankLoaded("test")) << "a bank for the run stays, crowded out as it is";
+
+    ASSERT_TRUE(LoadBank(toy, Keeping::WhileRecent));
+    hum = EventInstance::Create("event:/toy/hum");
+    hum.Start();
+    EXPECT_GT(SettledLevel(), 0.2f);
+}
+
 TEST_F(AudioTest, ParametersGatePanAndSwell) {
     const auto loop = Play("gated");
     EXPECT_EQ(SettledLevel(), 0);

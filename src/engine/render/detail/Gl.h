@@ -44,6 +44,12 @@ void ForgetScreen();
 void SetFillsScreen(bool fills);
 /// Binds the current target again, after a framebuffer was bound behind its back.
 void RebindTarget();
+/// Software GL holds on to a deleted texture that a finished batch of drawing read, until it takes that batch up for
+/// new drawing, and it always takes the first finished one: a batch made while the others were busy keeps its
+/// textures for as long as the drawing stays light. This flushes a run of empty batches, each while those before it
+/// are still queued behind the frame just shown, so that every batch is taken up in turn and lets go. Right after a
+/// frame has been presented, which keeps the first batch busy.
+void ReturnDeletedStorage();
 void SetCameraPosition(Vec3 position);
 /// False when the material last applied has no program.
 bool CountDrawCall();
