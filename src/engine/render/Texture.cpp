@@ -15,6 +15,12 @@ bool HasNoHoles(const Bitmap& bitmap) {
     return std::ranges::all_of(bitmap.pixels, [](Bitmap::Pixel pixel) { return pixel.a == 255; });
 }
 
+/// Puts the bottom row first, as GL reads it, and tells whether no pixel lets anything through.
+bool TurnedForUpload(Bitmap& pixels) {
+    pixels.FlipRows();
+    return HasNoHoles(pixels);
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Read(AssetReader& reader) {
@@ -59,16 +65,11 @@ const std::shared_ptr<Texture>& Texture::White() {
 Texture::Texture(Bitmap bitmap, TextureOptions options)
     : size(bitmap.width, bitmap.height),
       options(options),
-      waiting(options.halved ? bitmap.Halved() : std::move(bitmap)) {
-    opaque = HasNoHoles(waiting);
-    waiting.FlipRows();
-}
+      waiting(options.halved ? bitmap.Halved() : std::move(bitmap)),
+      opaque(TurnedForUpload(waiting)) {}
 
 Texture::Texture(Bitmap stored, glm::ivec2 size, TextureOptions options)
-    : size(size), options(options), waiting(std::move(stored)) {
-    opaque = HasNoHoles(waiting);
-    waiting.FlipRows();
-}
+    : size(size), options(options), waiting(std::move(stored)), opaque(TurnedForUpload(waiting)) {}
 
 Texture::~Texture() {
     Heap::NoteChurn();

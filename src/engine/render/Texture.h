@@ -55,8 +55,8 @@ protected:
 private:
     glm::ivec2 size;
     TextureOptions options;
-    bool opaque = false;
     mutable Bitmap waiting;  ///< Bottom row first; emptied by the upload.
+    bool opaque = false;
     mutable unsigned name = 0;
 };
 
