@@ -16,14 +16,17 @@ constexpr float LIMITER_RELEASE_SECONDS = 0.3f;
 constexpr float LEVELLER_PEAK = 0.7f;  // -3.1 dBFS.
 constexpr float LEVELLER_RELEASE_SECONDS = 0.5f;
 constexpr float BLOCKS_A_SECOND = float(SAMPLE_RATE) / BLOCK_FRAMES;
-/// Textures, loops of one clip, that sound together average out one another's rise and fall: 21 fingers on one slime
-/// are a steady hiss, where one finger's level moves by 4 to 6 dB from one 50 ms to the next. The spreader deepens the
-/// dips of the textures' sum below its recent high, by a power of how many of them sound alike loud, so that a crowd
-/// moves about as much as one finger does. It never lifts them, leaves one finger's textures exactly as they are, and
-/// passes one-shots and loops of takes by.
-constexpr float SPREAD_POWER = 0.7f;
+/// Loops that sound together average out one another's rise and fall: 21 fingers on one slime are a steady hiss, where
+/// one finger's level moves by 4 to 6 dB from one 50 ms to the next, and 21 on a whispering face a steady murmur. A
+/// spreader for each kind of loop deepens the dips of their sum below its recent high, by a power of how many of them
+/// sound alike loud, so that a crowd moves about as much as one finger does. It never lifts them, leaves one finger's
+/// loops exactly as they are, and passes one-shots by.
+constexpr float TEXTURE_SPREAD_POWER = 0.7f;
+/// Phrases come and go with their words and pauses, so that a murmur of them needs a gentler push: with the textures'
+/// power, 21 fingers dipped 12 dB and more, and the crowd read 3 to 5 dB quieter than without it.
+constexpr float TAKES_SPREAD_POWER = 0.35f;
 constexpr float SPREAD_FLOOR = 0.35f;                // -9 dB, the deepest dip it makes.
-constexpr float SPREAD_LEVEL_SECONDS = 0.015f;       // How fast the textures' level is followed.
+constexpr float SPREAD_LEVEL_SECONDS = 0.015f;       // How fast the loops' level is followed.
 constexpr float SPREAD_HIGH_RELEASE_SECONDS = 0.5f;  // How slowly its recent high falls away.
 
 float Peak(const StereoBlock& block) {
@@ -64,30 +67,40 @@ void Mixer::Render(std::span<int16_t> output) {
     }
 }
 
-void Mixer::MixNextBlock() {
-    StereoBlock textures, next;
-    float squares = 0, fourths = 0;
-    for (Voice& voice : voices) {
-        voice.MixInto(voice.IsTexture() ? textures : next, suspended);
-        const float gain = voice.TextureGain();
-        squares += gain * gain;
-        fourths += gain * gain * gain * gain;
-    }
-    // As many textures as would sound as loud as these if each were as loud as the loudest: 1 for one, 21 for 21 alike.
+void Mixer::Spreader::Add(const Voice& voice) {
+    const float gain = voice.LoopGain();
+    squares += gain * gain;
+    fourths += gain * gain * gain * gain;
+}
+
+void Mixer::Spreader::SpreadInto(StereoBlock& mix, float power) {
+    // As many loops as would sound as loud as these if each were as loud as the loudest: 1 for one, 21 for 21 alike.
     // One finger sounds two as its stroke and its scratch cross-fade, and is left alone.
     const float alike = fourths > 0 ? squares * squares / fourths : 1;
-    const float depth = std::pow(std::max(alike / 2, 1.0f), SPREAD_POWER) - 1;
+    const float depth = std::pow(std::max(alike / 2, 1.0f), power) - 1;
     const float follow = 1 - std::exp(-1 / (SPREAD_LEVEL_SECONDS * BLOCKS_A_SECOND));
-    texturesLevel += (std::max(MeanSquare(textures), 1e-12f) - texturesLevel) * follow;
-    texturesHigh =
-        std::max(texturesLevel, texturesHigh * std::exp(-1 / (SPREAD_HIGH_RELEASE_SECONDS * BLOCKS_A_SECOND)));
-    const float spread = depth > 0 ? std::max(std::pow(texturesLevel / texturesHigh, depth / 2), SPREAD_FLOOR) : 1;
-    const float spreadFrom = std::exchange(spreaderGain, spread);
+    level += (std::max(MeanSquare(sum), 1e-12f) - level) * follow;
+    high = std::max(level, high * std::exp(-1 / (SPREAD_HIGH_RELEASE_SECONDS * BLOCKS_A_SECOND)));
+    const float spread = depth > 0 ? std::max(std::pow(level / high, depth / 2), SPREAD_FLOOR) : 1;
+    const float spreadFrom = std::exchange(gain, spread);
     for (int i = 0; i < BLOCK_FRAMES; ++i) {
-        const float gain = spreadFrom + (spread - spreadFrom) * float(i + 1) / BLOCK_FRAMES;
-        next.left[i] += textures.left[i] * gain;
-        next.right[i] += textures.right[i] * gain;
+        const float ramp = spreadFrom + (spread - spreadFrom) * float(i + 1) / BLOCK_FRAMES;
+        mix.left[i] += sum.left[i] * ramp;
+        mix.right[i] += sum.right[i] * ramp;
     }
+    sum = {};
+    squares = fourths = 0;
+}
+
+void Mixer::MixNextBlock() {
+    StereoBlock next;
+    for (Voice& voice : voices) {
+        Spreader* spreader = !voice.IsLoop() ? nullptr : voice.IsTexture() ? &textures : &takes;
+        voice.MixInto(spreader ? spreader->sum : next, suspended);
+        if (spreader) spreader->Add(voice);
+    }
+    textures.SpreadInto(next, TEXTURE_SPREAD_POWER);
+    takes.SpreadInto(next, TAKES_SPREAD_POWER);
 
     const float fall = std::exp(-1 / (LEVELLER_RELEASE_SECONDS * BLOCKS_A_SECOND));
     recentPeak = std::max(Peak(next), recentPeak * fall);

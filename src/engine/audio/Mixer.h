@@ -26,9 +26,20 @@ private:
     StereoBlock ahead;  ///< Mixed one block early, so that the limiter sees a peak coming.
     float aheadPeak = 0;
     float limiterGain = 1;
-    float texturesLevel = 0;  ///< The mean square of the textures' sum before the spreader, over the last 15 ms or so.
-    float texturesHigh = 0;   ///< Its recent high, falling away over half a second.
-    float spreaderGain = 1;
+    /// Deepens the dips of the sum of many loops of one kind, so that a crowd of them rises and falls as one does.
+    struct Spreader {
+        StereoBlock sum;
+        float squares = 0, fourths = 0;  ///< Of the loops' gains.
+        float level = 0;                 ///< The mean square of the sum before the spreader, over the last 15 ms or so.
+        float high = 0;                  ///< Its recent high, falling away over half a second.
+        float gain = 1;
+
+        void Add(const Voice& voice);
+        /// Adds the spread sum to `mix`, and starts the next block's.
+        void SpreadInto(StereoBlock& mix, float power);
+    };
+    Spreader textures;     ///< Loops of one clip.
+    Spreader takes;        ///< Loops of takes.
     float recentPeak = 0;  ///< Of the mix before the leveller, falling away over half a second.
     float levellerGain = 1;
     std::array<int16_t, BLOCK_FRAMES * 2> ready{};

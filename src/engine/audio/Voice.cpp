@@ -105,8 +105,8 @@ void Voice::MixInto(StereoBlock& block, bool suspended) {
     if (!hasMore || (fadeSeconds > 0 && envelope == 0)) playing.store(false, std::memory_order_release);
 }
 
-float Voice::TextureGain() const {
-    return IsTexture() ? Smooth(envelope) * (levels.left + levels.right) / 2 : 0;
+float Voice::LoopGain() const {
+    return IsLoop() ? Smooth(envelope) * (levels.left + levels.right) / 2 : 0;
 }
 
 void Voice::Glide(bool held, float fadeSeconds) {

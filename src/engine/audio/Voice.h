@@ -45,8 +45,10 @@ public:
     };
 
     bool IsIdle() const { return !playing.load(std::memory_order_acquire); }
+    /// Mixing thread: a loop, of one clip or of takes, which sounds for as long as a finger moves.
+    bool IsLoop() const { return !IsIdle() && source.loop; }
     /// Mixing thread: a loop of one clip, a steady texture.
-    bool IsTexture() const { return !IsIdle() && source.loop && source.takes.size() <= 1; }
+    bool IsTexture() const { return IsLoop() && source.takes.size() <= 1; }
     /// Counts the starts, so that a holder can tell its own sound from a later one.
     uint32_t Serial() const { return serial; }
 
@@ -58,9 +60,8 @@ public:
 
     /// Mixing thread.
     void MixInto(StereoBlock& block, bool suspended);
-    /// Mixing thread: the linear gain at which a texture sounds after its last block; 0 for a one-shot, a loop of
-    /// takes, which rises and falls with them, or silence.
-    float TextureGain() const;
+    /// Mixing thread: the linear gain at which a loop sounds after its last block; 0 for a one-shot or silence.
+    float LoopGain() const;
 
 private:
     using MonoBlock = std::array<float, BLOCK_FRAMES>;

@@ -149,22 +149,35 @@ TEST(VoiceTest, ACrowdOfFingersRisesAndFallsAsOneDoesWhileOneOrTwoLoopsAreLeftAs
     std::mt19937 chance(7);
     std::normal_distribution<float> noise(0, 2000);
     std::uniform_real_distribution<float> grain(-8, 0);
-    Clip clip;
-    std::vector<int16_t> samples(size_t(6 * SAMPLE_RATE));
-    float gain = 1;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        if (i % GRAIN == 0) gain = std::pow(10.0f, grain(chance) / 20);
-        samples[i] = int16_t(std::clamp(noise(chance) * gain, -32000.0f, 32000.0f));
-    }
-    Decoded(clip, samples);
-    const auto source = [&](int finger) {
-        return Voice::Source{
-            .clip = &clip, .loop = true, .startFraction = float(finger) / 21, .seed = uint32_t(finger + 1)};
+    const auto grainy = [&](size_t length) {
+        std::vector<int16_t> samples(length);
+        float gain = 1;
+        for (size_t i = 0; i < samples.size(); ++i) {
+            if (i % GRAIN == 0) gain = std::pow(10.0f, grain(chance) / 20);
+            samples[i] = int16_t(std::clamp(noise(chance) * gain, -32000.0f, 32000.0f));
+        }
+        return samples;
     };
-    // The 10th to 90th percentile of the levels of 50 ms frames, after the fade in.
+    Clip clip;
+    Decoded(clip, grainy(size_t(6 * SAMPLE_RATE)));
+    // And phrases, which a loop of takes says in turn with pauses between: words of that noise, with gaps.
+    std::uniform_int_distribution<int> words(3, 6), word(SAMPLE_RATE / 5, SAMPLE_RATE / 2), gap(GRAIN, 3 * GRAIN);
+    std::array<Clip, 5> phrases;
+    std::array<const Clip*, 5> takes{};
+    for (size_t phrase = 0; phrase < phrases.size(); ++phrase) {
+        std::vector<int16_t> said;
+        for (int left = words(chance); left > 0; --left) {
+            const std::vector<int16_t> sound = grainy(size_t(word(chance)));
+            said.insert(said.end(), sound.begin(), sound.end());
+            said.resize(said.size() + size_t(gap(chance)));
+        }
+        Decoded(phrases[phrase], said);
+        takes[phrase] = &phrases[phrase];
+    }
+    // The 10th to 90th percentile of the levels of 50 ms frames, once every finger's first take has begun.
     const auto moves = [](const std::vector<float>& mono) {
         std::vector<double> levels;
-        for (size_t start = SAMPLE_RATE / 2; start + GRAIN <= mono.size(); start += GRAIN) {
+        for (size_t start = 2 * SAMPLE_RATE; start + GRAIN <= mono.size(); start += GRAIN) {
             double energy = 0;
             for (size_t i = start; i < start + GRAIN; ++i) energy += double(mono[i]) * mono[i];
             levels.push_back(10 * std::log10(energy / GRAIN + 1e-12));
@@ -172,36 +185,57 @@ TEST(VoiceTest, ACrowdOfFingersRisesAndFallsAsOneDoesWhileOneOrTwoLoopsAreLeftAs
         std::ranges::sort(levels);
         return levels[levels.size() * 9 / 10] - levels[levels.size() / 10];
     };
-    const auto plain = [&](int fingers) {  // Summed with nothing between.
-        std::array<Voice, 21> voices;
-        for (int finger = 0; finger < fingers; ++finger) voices[size_t(finger)].Start(source(finger), {}, false);
-        std::vector<float> heard;
-        while (heard.size() < size_t(4 * SAMPLE_RATE)) {
-            StereoBlock block;
-            for (Voice& voice : voices) voice.MixInto(block, false);
-            heard.insert(heard.end(), block.left.begin(), block.left.end());
-        }
-        return heard;
-    };
-    const auto mixed = [&](int fingers) {
-        Mixer mixer;
-        for (int finger = 0; finger < fingers; ++finger) mixer.FindIdleVoice()->Start(source(finger), {}, false);
-        std::vector<int16_t> out(size_t(4 * SAMPLE_RATE + BLOCK_FRAMES) * 2);
-        mixer.Render(out);
-        std::vector<float> left;
-        for (size_t i = 2 * BLOCK_FRAMES; i < out.size(); i += 2) left.push_back(float(out[i]) / 32767);  // The
-        return left;  // limiter's look-ahead delays the mix by a block.
-    };
 
-    for (const int fingers : {1, 2}) {
-        const std::vector<float> alone = plain(fingers), heard = mixed(fingers);
-        float most = 0;
-        for (size_t i = 0; i < alone.size(); ++i) most = std::max(most, std::abs(alone[i] - heard[i]));
-        EXPECT_LT(most, 2.0f / 32767) << fingers << " fingers";
+    // 21 textures sum to a steady hiss, which the spreader must bring back to about one finger's rise and fall. 21
+    // phrases keep more of theirs; the spreader must still deepen it. Summed plainly, these read 1.6 and 3.3 dB.
+    const struct {
+        const char* kind;
+        std::span<const Clip* const> takes;
+        double crowdMost, spreadLeast, deeperBy;
+    } cases[] = {{"textures", {}, 3, 3.5, 2}, {"takes", takes, 3.5, 3.5, 0.3}};
+    for (const auto& [kind, takes, crowdMost, spreadLeast, deeperBy] : cases) {
+        const auto source = [&](int finger) {
+            return Voice::Source{.clip = takes.empty() ? &clip : takes.front(),
+                                 .loop = true,
+                                 .startFraction = float(finger) / 21,
+                                 .takes = takes,
+                                 .seed = uint32_t(finger + 1)};
+        };
+        const auto plain = [&](int fingers) {  // Summed with nothing between.
+            std::array<Voice, 21> voices;
+            for (int finger = 0; finger < fingers; ++finger) voices[size_t(finger)].Start(source(finger), {}, false);
+            std::vector<float> heard;
+            while (heard.size() < size_t(8 * SAMPLE_RATE)) {
+                StereoBlock block;
+                for (Voice& voice : voices) voice.MixInto(block, false);
+                heard.insert(heard.end(), block.left.begin(), block.left.end());
+            }
+            return heard;
+        };
+        const auto mixed = [&](int fingers) {
+            Mixer mixer;
+            for (int finger = 0; finger < fingers; ++finger) mixer.FindIdleVoice()->Start(source(finger), {}, false);
+            std::vector<int16_t> out(size_t(8 * SAMPLE_RATE + BLOCK_FRAMES) * 2);
+            mixer.Render(out);
+            std::vector<float> left;
+            for (size_t i = 2 * BLOCK_FRAMES; i < out.size(); i += 2) left.push_back(float(out[i]) / 32767);  // The
+            return left;  // limiter's look-ahead delays the mix by a block.
+        };
+
+        for (const int fingers : {1, 2}) {
+            const std::vector<float> alone = plain(fingers), heard = mixed(fingers);
+            float most = 0;
+            for (size_t i = 0; i < alone.size(); ++i) most = std::max(most, std::abs(alone[i] - heard[i]));
+            EXPECT_LT(most, 2.0f / 32767) << kind << ", " << fingers << " fingers";
+        }
+        const double crowd = moves(plain(21)), spread = moves(mixed(21));
+        EXPECT_LT(crowd, crowdMost) << kind;
+        EXPECT_GT(spread, spreadLeast) << kind;
+        EXPECT_GT(spread, crowd + deeperBy) << kind;
+        if (takes.empty()) {
+            const double one = moves(plain(1));
+            EXPECT_GT(one, 4);
+            EXPECT_LT(spread, one + 3);
+        }
     }
-    const double one = moves(plain(1)), crowd = moves(plain(21)), spread = moves(mixed(21));
-    EXPECT_GT(one, 4);
-    EXPECT_LT(crowd, 3);  // What the spreader is for.
-    EXPECT_GT(spread, 3.5);
-    EXPECT_LT(spread, one + 3);
 }
