@@ -7,7 +7,6 @@
 #include <cmath>
 #include <map>
 #include <numbers>
-#include <ranges>
 
 #include "engine/audio/Bank.h"
 #include "engine/audio/Mixer.h"
@@ -93,17 +92,17 @@ bool IsHeld(const System& system, const Bank& bank) {
 
 /// Unloads the banks that may be loaded again, once they are out of use and no instance names their events.
 void ForgetStaleBanks(System& system) {
-    const auto isStale = [&](const std::unique_ptr<Bank>& bank) {
-        return bank->isReloadable && std::ranges::find(system.decodedBanks, bank.get()) == system.decodedBanks.end() &&
-               !IsHeld(system, *bank);
-    };
-    for (const auto& bank : system.banks | std::views::filter(isStale)) {
+    std::erase_if(system.banks, [&](const std::unique_ptr<Bank>& bank) {
+        const bool isStale = bank->isReloadable &&
+                             std::ranges::find(system.decodedBanks, bank.get()) == system.decodedBanks.end() &&
+                             !IsHeld(system, *bank);
+        if (!isStale) return false;
         for (const EventDescription& event : bank->events) {
             const auto named = system.events.find(event.path);
             if (named != system.events.end() && named->second == &event) system.events.erase(named);
         }
-    }
-    std::erase_if(system.banks, isStale);
+        return true;
+    });
 }
 
 void DropOldestBank(System& system) {
