@@ -64,8 +64,9 @@ void InputField::Update() {
     if (!focused) return;
     // The window narrows while the limit mark shows, after the caret has been placed.
     if (textComponent->GetRect().Size().x != placedWidth) MoveCaret(caretIndex);
-    caretSeconds += Time::Delta();
-    caret->SetEnabled(std::fmod(caretSeconds, BLINK_SECONDS) < BLINK_SECONDS / 2);
+    // Kept within one blink: a sum of frames that grew for days would round each frame's step away.
+    caretSeconds = std::fmod(caretSeconds + Time::Delta(), BLINK_SECONDS);
+    caret->SetEnabled(caretSeconds < BLINK_SECONDS / 2);
     if (!Input::TypedText().empty()) Replace(caretIndex, caretIndex, Input::TypedText());
     for (const KeyPress& press : Input::KeyPresses()) {
         if (focused) Handle(press);

@@ -52,8 +52,8 @@ private:
     std::string value;
     std::u32string characters;
     size_t caretIndex = 0;
-    float caretSeconds = 0;
-    float placedWidth = 0;  ///< Of the text's rectangle when the caret was placed.
+    float caretSeconds = 0;  ///< Into the present blink.
+    float placedWidth = 0;   ///< Of the text's rectangle when the caret was placed.
     bool focused = false;
 };
 

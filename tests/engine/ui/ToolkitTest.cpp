@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
@@ -107,6 +108,30 @@ TEST_F(Toolkit, ATextFieldEditsByCharacterAndOnlyWhileSelected) {
     type("unheard", {});
     EXPECT_THAT(submitted, ElementsAre("<b>ñé"));
     EXPECT_EQ(field->GetText(), "<b>ñé");
+}
+
+TEST_F(Toolkit, ATextFieldsCaretKeepsItsBlinkHoweverLongTheFieldHasBeenSelected) {
+    constexpr int PHASE_FRAMES = 33;  // Half of the 1.1 s blink.
+    constexpr float HOUR = 3'600;
+    Ref<InputField> field;
+    Build([&](Canvas canvas) { field = TextField(canvas, "Field", "").Width(800); });
+    Tap(MIDDLE);
+    float selectedHours = 0;
+    for (const float hours : {0.0f, 1.0f, 24.0f, 168.0f}) {
+        SCOPED_TRACE(hours);
+        Time::SetScale(HOUR / FRAME);  // The clock is put forward by an hour a frame.
+        for (; selectedHours < hours; ++selectedHours) Frames();
+        Time::SetScale(1);
+        std::vector<int> phases{0};  // Frames of each state in turn; the first and last may be cut short.
+        for (bool shown = field->caret->Enabled(), previous = shown; phases.size() < 5; previous = shown) {
+            Frames();
+            shown = field->caret->Enabled();
+            if (shown != previous) phases.push_back(0);
+            ++phases.back();
+            ASSERT_LT(phases.back(), 4 * PHASE_FRAMES) << "the caret has stopped blinking";
+        }
+        for (size_t i = 1; i + 1 < phases.size(); ++i) EXPECT_NEAR(phases[i], PHASE_FRAMES, 1);
+    }
 }
 
 TEST_F(ToolkitPixels, ARoundMaskCutsItsChildrenWithASmoothEdgeAndAGroupFadesThem) {
