@@ -6,7 +6,10 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <array>
+#include <bit>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/input/Screen.h"
@@ -64,6 +67,57 @@ void EndAtOnceWhenTheDisplayIsLost() {
     dlclose(xlib);
 }
 
+/// The bits of red, green and blue in the pixels of the X screen, which the frame's must match: EGL otherwise may pair
+/// a window of the screen's depth with pixels of another, and a 16 or 30 bit screen shows noise.
+glm::ivec3 ScreenChannelBits() {
+    constexpr glm::ivec3 USUAL{8, 8, 8};
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return USUAL;
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!xlib) return USUAL;
+    const auto open = reinterpret_cast<void* (*)(const char*)>(dlsym(xlib, "XOpenDisplay"));
+    const auto screen = reinterpret_cast<int (*)(void*)>(dlsym(xlib, "XDefaultScreen"));
+    const auto depth = reinterpret_cast<int (*)(void*, int)>(dlsym(xlib, "XDefaultDepth"));
+    const auto close = reinterpret_cast<int (*)(void*)>(dlsym(xlib, "XCloseDisplay"));
+    void* display = open && screen && depth && close ? open(nullptr) : nullptr;
+    const int bits = display ? depth(display, screen(display)) : 24;
+    if (display) close(display);
+    dlclose(xlib);
+    switch (bits) {
+        case 15: return {5, 5, 5};
+        case 16: return {5, 6, 5};
+        case 30: return {10, 10, 10};
+        default: return USUAL;
+    }
+}
+
+/// Whether the frame's pixels under EGL are of the window's own format. EGL on a 16 bit X screen may have nothing
+/// else, and the window would show noise. A format that SDL cannot name is not second-guessed.
+bool FitsWindow(SDL_Window* window) {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" ||
+        !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+        return true;
+    }
+    int bitsPerPixel = 0;
+    std::array<Uint32, 4> masks{};
+    if (!SDL_PixelFormatEnumToMasks(SDL_GetWindowPixelFormat(window), &bitsPerPixel, &masks[0], &masks[1], &masks[2],
+                                    &masks[3]) ||
+        masks[0] == 0) {
+        return true;
+    }
+    const std::array channels{SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE};
+    for (size_t i = 0; i < channels.size(); ++i) {
+        int bits = 0;
+        if (SDL_GL_GetAttribute(channels[i], &bits) == 0 && bits != std::popcount(masks[i])) return false;
+    }
+    return true;
+}
+
+/// Whether a window that could not be made through GLX is worth a try through EGL.
+bool MayTryEgl() {
+    return std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
+           !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE);
+}
+
 }  // namespace
 
 Result<std::unique_ptr<Window>> Window::Open(DisplayKind display, std::optional<glm::ivec2> size) {
@@ -84,7 +138,18 @@ Result<std::unique_ptr<Window>> Window::Open(DisplayKind display, std::optional<
     if (display == DisplayKind::None) {
         Screen::SetWindow(size.value_or(DEFAULT_SIZE), OFFSCREEN_DPI);
     } else if (const auto created = window->Create(size); !created) {
-        return Failure{created.Error()};
+        if (!MayTryEgl()) return Failure{created.Error()};
+        // An X server without GLX, as many a remote desktop's is, may still draw through EGL. SDL chooses between the
+        // two only as its video starts, so it starts again.
+        window->Close();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SdlFailure("There is no display");
+        EndAtOnceWhenTheDisplayIsLost();
+        SDL_StopTextInput();
+        if (const auto again = window->Create(size); !again) {
+            return Failure{fmt::format("{}; through EGL: {}", created.Error(), again.Error())};
+        }
     }
     return window;
 }
@@ -93,7 +158,10 @@ Result<> Window::Create(std::optional<glm::ivec2> wanted) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    const glm::ivec3 bits = ScreenChannelBits();
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, bits.r);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, bits.g);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, bits.b);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     const glm::ivec2 size = wanted.value_or(IsReal() ? SizeThatFitsDesktop() : DEFAULT_SIZE);
@@ -102,6 +170,10 @@ Result<> Window::Create(std::optional<glm::ivec2> wanted) {
     if (!window) return SdlFailure("Cannot open a window for OpenGL ES 3");
     context = SDL_GL_CreateContext(window);
     if (!context) return SdlFailure("OpenGL ES 3 is not available");
+    if (!FitsWindow(window)) {
+        return Failure{fmt::format("OpenGL ES 3 through EGL cannot draw in the {} bit colours of this screen",
+                                   SDL_BITSPERPIXEL(SDL_GetWindowPixelFormat(window)))};
+    }
 
     if (IsReal()) SDL_SetWindowMinimumSize(window, glm::min(MIN_SIZE.x, size.x), glm::min(MIN_SIZE.y, size.y));
     SDL_GL_SetSwapInterval(IsReal());
@@ -114,9 +186,13 @@ Result<> Window::Create(std::optional<glm::ivec2> wanted) {
 
 Window::~Window() {
     Gl::Stop();
-    if (context) SDL_GL_DeleteContext(context);
-    if (window) SDL_DestroyWindow(window);
+    Close();
     SDL_Quit();
+}
+
+void Window::Close() {
+    if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
+    if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
 }
 
 float Window::PixelsPerPoint() const {

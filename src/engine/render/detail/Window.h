@@ -37,6 +37,7 @@ public:
 
 private:
     Result<> Create(std::optional<glm::ivec2> size);
+    void Close();
 
     DisplayKind display;
     SDL_Window* window = nullptr;
