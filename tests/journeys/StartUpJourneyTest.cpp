@@ -82,6 +82,25 @@ TEST_F(Launch, ShutsDownInOrderOnASignalHavingSaidOnlyThatItPlaysSilently) {
     }
 }
 
+TEST_F(Launch, WithoutAWorkingSoundDeviceSaysAtMostThatItPlaysSilently) {
+    constexpr std::string_view SILENT = "velmora: no sound device; playing silently\n";
+    // The disk driver is a device that goes away at its first write, and greets its user with two critical lines.
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/full", ""},
+        {"SDL_AUDIODRIVER=dsp AUDIODEV=/nowhere", SILENT},
+        {"SDL_AUDIODRIVER=nosuch", SILENT},
+    };
+    for (const auto& [environment, errors] : cases) {
+        std::filesystem::remove(phone.folder / "scheduler.calls");
+        EXPECT_EQ(Shell(fmt::format("{} $APP & until grep -qs cancel scheduler.calls; do sleep 0.02; kill -0 $! || "
+                                    "exit 9; done; sleep 1; kill -TERM $!; wait $!",
+                                    environment)),
+                  0)
+            << environment;
+        EXPECT_EQ(Errors(), errors) << environment;
+    }
+}
+
 TEST(StartUp, ShowsThePrivacyNoticeOnlyWithoutConsentAndGoesOnFromEitherButton) {
     Phone phone(Phone::User::New);
     phone.SetPreference("#TestedValue", 0);

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/detail/Gl.h"
@@ -46,6 +47,12 @@ float TallestDisplay() {
 bool IsBlindDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+/// SDL's own lines join the log, which standard error shows only in development. Some that it marks critical, such as
+/// its disk sound driver's greeting, call for nothing from the person at the machine.
+void WriteToLog(void*, int, SDL_LogPriority priority, const char* message) {
+    Log::Write(priority >= SDL_LOG_PRIORITY_WARN ? LogType::Warning : LogType::Info, message);
 }
 
 /// Xlib meets a lost display by calling exit(), from within the frame that was talking to it, and the destructors of
@@ -122,6 +129,7 @@ bool MayTryEgl() {
 
 Result<std::unique_ptr<Window>> Window::Open(DisplayKind display, std::optional<glm::ivec2> size) {
     auto window = std::make_unique<Window>(display);
+    SDL_LogSetOutputFunction(WriteToLog, nullptr);
     SDL_SetHint(SDL_HINT_APP_NAME, Application::NAME.data());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
