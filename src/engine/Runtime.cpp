@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <time.h>
+
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <thread>
 
@@ -41,6 +44,23 @@ namespace Engine {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// Measures the frames. Steady, and unlike Linux's steady clock it counts the time that the machine spent asleep: the
+/// calendar time is the launch's plus the sum of the frames, and would otherwise fall behind by every night that a
+/// laptop slept.
+struct BootClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<BootClock>;
+    static constexpr bool is_steady = true;
+
+    static time_point now() noexcept {
+        timespec since{};
+        clock_gettime(CLOCK_BOOTTIME, &since);
+        return time_point(std::chrono::seconds(since.tv_sec) + std::chrono::nanoseconds(since.tv_nsec));
+    }
+};
 
 constexpr int HIDDEN_FRAME_MILLISECONDS = 250;
 /// Once nobody has touched the app for a while, what still moves moves slowly, and this many frames a second show it.
@@ -106,10 +126,10 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Run() {
-    auto previous = Clock::now();
-    auto due = previous;
+    auto previous = BootClock::now();
+    auto due = Clock::now();
     while (!Application::IsQuitRequested()) {
-        const auto now = Clock::now();
+        const auto now = BootClock::now();
         Frame(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
         ApplySleepTimeout();
         if (Application::IsPaused()) {

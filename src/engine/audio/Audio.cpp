@@ -283,7 +283,7 @@ void Advance(float seconds) {
     DropOldestBank(system);
     if (system.speaker) return;
     std::array<int16_t, 2048> buffer;
-    system.framesOwed += double(seconds) * SAMPLE_RATE;
+    system.framesOwed += double(std::min(seconds, MOST_SECONDS_MIXED)) * SAMPLE_RATE;
     while (system.framesOwed >= 0.5) {
         const size_t frames = std::min(size_t(system.framesOwed + 0.5), buffer.size() / 2);
         const std::span samples(buffer.data(), frames * 2);

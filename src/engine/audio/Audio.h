@@ -68,8 +68,10 @@ void Shutdown();
 /// While suspended, loops and paused instances wait in silence, and other one-shots are dropped.
 void SetSuspended(bool suspended);
 
-/// For the frame loop: without a device, mixes this much sound and hands it to `Mixed`.
+/// For the frame loop: without a device, mixes this much sound and hands it to `Mixed`. Of a frame longer than
+/// `MOST_SECONDS_MIXED`, such as the first after the machine slept, only that much is mixed: nobody heard the rest.
 void Advance(float seconds);
+inline constexpr float MOST_SECONDS_MIXED = 2;
 /// Left and right samples in turn.
 inline Event<std::span<const int16_t>> Mixed;
 

@@ -151,6 +151,16 @@ TEST_F(AudioTest, APausedOrSuspendedLoopIsSilentYetStillPlaying) {
     EXPECT_EQ(VoiceCount(), 0);
 }
 
+TEST_F(AudioTest, AFrameThatFollowsAMachinesSleepMixesOnlyItsLastSecondsAndTheLoopPlaysOn) {
+    const auto loop = Play("mid");
+    Advance(0.5f);
+    sound.Clear();
+    Advance(8 * 3600.0f);  // A night that a laptop slept through, with no sound device to pull the mix.
+    EXPECT_EQ(sound.samples.size(), size_t(2 * MOST_SECONDS_MIXED * SAMPLE_RATE));
+    EXPECT_GT(sound.Rms(), 0.2f);
+    EXPECT_EQ(loop.GetPlaybackState(), PlaybackState::Playing);
+}
+
 TEST_F(AudioTest, AStormOfChangesNeitherClipsNorClicksAndReplaysFromItsSeed) {
     const auto storm = [this] {
         Shutdown();
