@@ -14,6 +14,7 @@
 #include "support/Belongings.h"
 #include "support/TestBundle.h"
 #include "support/ToneBank.h"
+#include "support/VorbisHeaders.h"
 
 using namespace testing;
 using nlohmann::json;
@@ -189,11 +190,15 @@ std::string BankBundle(const std::string& bank, const std::string& bytes) {
                       {{bank + ".bytes", bytes}});
 }
 
-/// A bank whose one event has `references` variants, all of them the same long clip.
-std::string RepeatingBank(const std::string& bank, int references) {
+/// A long clip of a tone.
+std::string LongClip(const std::string& bank) {
     const std::string one = ToneBank(bank, {{.name = "long", .seconds = 12}});
     const size_t indexSize = uint8_t(one[4]) | uint8_t(one[5]) << 8 | uint8_t(one[6]) << 16;
-    const std::string clip = one.substr(8 + indexSize);
+    return one.substr(8 + indexSize);
+}
+
+/// A bank whose one event has `references` variants, all of them the same clip.
+std::string RepeatingBank(const std::string& bank, int references, const std::string& clip) {
     const json event = {{"path", "event:/" + bank + "/long"},
                         {"clips", std::vector<json>(references, json::array({0, clip.size()}))}};
     const std::string index = json{{"name", bank}, {"events", {event}}}.dump();
@@ -291,7 +296,8 @@ const Case CASES[] = {
      }},
     {"ASoundBankOfOneClipEightThousandTimes",
      [](OutsideInputJourney& test) {
-         test.host.Serve("fur_coarse.vidnet3d", BankBundle("fur_coarse", RepeatingBank("fur_coarse", 8000)));
+         test.host.Serve("fur_coarse.vidnet3d",
+                         BankBundle("fur_coarse", RepeatingBank("fur_coarse", 8000, LongClip("fur_coarse"))));
          Drive& app = test.Home();
          OutsideInputJourney::FetchOnStrip(app, "coyote");
          app.DoAll({"down 0 270 480", "move 0 300 500", "frames 30", "up 0", "wait 1"});
@@ -307,6 +313,19 @@ const Case CASES[] = {
          test.host.Serve("fur_coarse.vidnet3d", BankBundle("fur_coarse", noise));
          Drive& app = test.Home();
          OutsideInputJourney::FetchOnStrip(app, "coyote");
+         EXPECT_GE(test.Bounded(app, "played")["errors"], 1);
+         const long asked = test.TimesAsked("fur_coarse.vidnet3d");
+         app.DoAll({"tap Strip/light_pink_slime", "wait 1", "tap Strip/coyote", "wait 3"});
+         EXPECT_GT(test.TimesAsked("fur_coarse.vidnet3d"), asked) << "set aside, it is fetched again";
+     }},
+    {"ASoundBankOfClipsThatClaimHugeCodebooks",
+     [](OutsideInputJourney& test) {
+         // Under a kilobyte each, and two gigabytes each for a decoder that builds what they claim.
+         const std::string clip = VorbisHeaders(SetupHeader(std::vector<Codebook>(256, {.entries = (1 << 23) - 1})));
+         test.host.Serve("fur_coarse.vidnet3d", BankBundle("fur_coarse", RepeatingBank("fur_coarse", 8, clip)));
+         Drive& app = test.Home();
+         OutsideInputJourney::FetchOnStrip(app, "coyote");
+         app.DoAll({"down 0 270 480", "move 0 300 500", "frames 30", "up 0", "wait 1"});
          EXPECT_GE(test.Bounded(app, "played")["errors"], 1);
          const long asked = test.TimesAsked("fur_coarse.vidnet3d");
          app.DoAll({"tap Strip/light_pink_slime", "wait 1", "tap Strip/coyote", "wait 3"});

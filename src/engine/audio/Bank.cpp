@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/VorbisSetup.h"
 #include "engine/core/Heap.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -53,6 +54,7 @@ size_t LengthOf(std::string_view bytes) {
 
 /// Whether the file's headers are those of a clip that this mixer can play, without decoding any sound.
 Result<> CheckVorbis(std::string_view bytes) {
+    if (auto setup = CheckSetupHeaders(bytes); !setup) return setup;
     OggVorbis_File file;
     if (ov_test_callbacks(&bytes, &file, nullptr, 0, {.read_func = ReadFromMemory}) != 0) {
         return Failure{"it is not Ogg Vorbis"};
@@ -66,6 +68,7 @@ Result<> CheckVorbis(std::string_view bytes) {
 Result<std::vector<int16_t>> DecodeVorbis(std::string_view bytes) {
     // The bank's bound counted the length that the clip claims, so it may not decode to more.
     const size_t claimed = LengthOf(bytes);
+    if (const auto setup = CheckSetupHeaders(bytes); !setup) return Failure{setup.Error()};
     OggVorbis_File file;
     if (ov_open_callbacks(&bytes, &file, nullptr, 0, {.read_func = ReadFromMemory}) != 0) {
         return Failure{"it is not Ogg Vorbis"};

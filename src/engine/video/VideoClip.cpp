@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/VorbisSetup.h"
 
 namespace Engine {
 namespace {
@@ -175,6 +176,8 @@ Result<std::vector<int16_t>> VideoClip::DecodeSound() const {
     Scoped<vorbis_comment, vorbis_comment_clear> comment;
     vorbis_info_init(&info);
     for (size_t i = 0; i < HEADER_PACKETS; ++i) {
+        if (const auto setup = Audio::CheckSetupHeader(sound[i]); !setup)
+            return Failure{"The sound's " + setup.Error()};
         ogg_packet packet = PacketAt(sound, i);
         if (vorbis_synthesis_headerin(&info, &comment, &packet) != 0) return Failure{"The sound is damaged"};
     }
