@@ -12,6 +12,7 @@
 
 #include "fixtures/TestHost.h"
 #include "support/Belongings.h"
+#include "support/HollowJpeg.h"
 #include "support/TestBundle.h"
 #include "support/ToneBank.h"
 #include "support/VorbisHeaders.h"
@@ -409,6 +410,18 @@ const Case CASES[] = {
          test.Bounded(app, "picker open");
          app.DoAll({"tap 3.jpg", "until shown ChangePhotoButton", "until gone InGameSplash", "wait 1"});
          test.Bounded(app, "photo slime");
+     }},
+    {"SixProgressivePanoramasOfAFewHundredBytes",
+     [](OutsideInputJourney& test) {
+         const auto first = test.phone.folder.Write("pictures/0.jpg", HollowJpeg(16'000, 6'800, true));
+         for (int i = 1; i < 6; ++i)
+             std::filesystem::create_hard_link(first, first.parent_path() / fmt::format("{}.jpg", i));
+         Drive& app = test.Home();
+         app.DoAll({"tap user_photo_slime", "until shown 5.jpg", "until shown 5.jpg/Unreadable", "wait 1"});
+         const json objects = app.Do("tree")["objects"];
+         EXPECT_EQ(std::ranges::count(objects, "Unreadable", [](const json& object) { return object["name"]; }), 6)
+             << "each is marked as one that cannot be read";
+         test.Bounded(app, "picker open");
      }},
     {"ADataFolderThatOthersCanWrite",
      [](OutsideInputJourney& test) {

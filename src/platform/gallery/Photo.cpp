@@ -3,6 +3,7 @@
 #include <libexif/exif-data.h>
 
 // libjpeg's header needs the standard input and output declared first.
+#include <jerror.h>
 #include <jpeglib.h>
 #include <cstdio>
 
@@ -23,6 +24,9 @@ constexpr int MAX_FOLDER_DEPTH = 3;
 constexpr uintmax_t MAX_FILE_BYTES = 128 << 20;
 /// Of a picture as it is decoded, before it is shrunk: two decoders at once stay within what a phone can spare.
 constexpr int64_t MAX_DECODED_PIXELS = 24'000'000;
+/// Of libjpeg's own buffers. A progressive or multi-scan JPEG keeps every coefficient of its whole size at once,
+/// however small its scale, so what a few hundred bytes may claim is held to what its decoded pixels could take.
+constexpr long MAX_JPEG_BUFFER_BYTES = MAX_DECODED_PIXELS * sizeof(Bitmap::Pixel);
 
 bool IsPicture(const fs::path& file) {
     std::string extension = file.extension();
@@ -78,10 +82,12 @@ JpegRead ReadJpeg(const std::string& file, int maxSide, Bitmap& picture) {
     error.manager.error_exit = LeaveJpeg;
     error.manager.output_message = IgnoreJpegMessage;
     if (setjmp(error.leave)) {
+        const bool outgrew = error.manager.msg_code == JERR_NO_BACKING_STORE;  // Past `max_memory_to_use`.
         jpeg_destroy_decompress(&info);
-        return JpegRead::NotRead;
+        return outgrew ? JpegRead::TooLarge : JpegRead::NotRead;
     }
     jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = MAX_JPEG_BUFFER_BYTES;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(file.data()), file.size());
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_EXT_RGBA;

@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "fixtures/TempFolder.h"
 #include "platform/gallery/Gallery.h"
+#include "support/HollowJpeg.h"
 
 using Engine::Bitmap;
 using namespace std::string_literals;
@@ -32,6 +33,27 @@ TEST(Photo, IsScaledDownAndTurnedUpright) {
         EXPECT_EQ(size, orientation < 5 ? glm::ivec2(32, 16) : glm::ivec2(16, 32)) << orientation;
         const glm::ivec2 corner = WHITE_CORNERS[orientation - 1] * (size - 1);
         EXPECT_GT(photo->At(corner.x, corner.y).r, 200) << orientation;
+    }
+}
+
+TEST(Photo, AJpegOfManyScansIsRefusedOnceItsWholeSizeWouldOutweighThePixelsThatMayBeDecoded) {
+    const TempFolder folder;
+    const struct {
+        int width;
+        int height;
+        bool progressive;
+        bool loads;
+    } cases[] = {
+        {16'000, 6'800, false, true},  // Read at an eighth, a few rows at a time.
+        {16'000, 6'800, true, false},  // Whose coefficients alone would take 320 MB.
+        {3'000, 2'000, true, true},
+    };
+    for (const auto& [width, height, progressive, loads] : cases) {
+        const auto photo =
+            Platform::Photo::Load(folder.Write("photo.jpg", HollowJpeg(width, height, progressive)), 256);
+        EXPECT_EQ(bool(photo), loads) << width << "x" << height << (progressive ? ", progressive" : "");
+        EXPECT_EQ(photo ? photo->width : 0, loads ? 256 : 0) << width << "x" << height;
+        EXPECT_EQ(photo ? "" : photo.Error(), loads ? "" : "the picture is too large");
     }
 }
 

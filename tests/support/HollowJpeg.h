@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+/// A JPEG of a few hundred bytes whose frame claims this size, which a decoder fills with one grey from its few
+/// blocks on. A progressive one is written as several scans.
+std::string HollowJpeg(int width, int height, bool progressive);
