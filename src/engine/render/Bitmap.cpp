@@ -59,6 +59,34 @@ std::optional<Claim> MeasureWebp(std::string_view file) {
     return Claim{(bits & SIDE_BITS) + 1, (bits >> 14 & SIDE_BITS) + 1};
 }
 
+/// Compressed text, which libpng inflates in full whatever it is, up to a thousand chunks of 8 MB: a few megabytes of
+/// file could keep a decoder busy for a minute. Nothing of the app reads it.
+bool IsCompressedText(std::string_view type) {
+    return type == "zTXt" || type == "iTXt";
+}
+
+/// The PNG without its compressed text, or empty when it has none. What follows a chunk that overruns the file is
+/// kept as it is, for the decoder to refuse.
+std::string WithoutCompressedText(std::string_view file) {
+    constexpr size_t SIGNATURE_SIZE = 8;
+    constexpr size_t FRAME_SIZE = 12;  // A chunk's length, type and check sum.
+    std::string kept;
+    size_t at = SIGNATURE_SIZE;
+    for (size_t end; at + FRAME_SIZE <= file.size(); at = end) {
+        end = at + FRAME_SIZE + size_t(Number(file, at, 4, true));
+        if (end > file.size()) break;
+        const bool drops = IsCompressedText(file.substr(at + 4, 4));
+        if (drops && kept.empty()) {
+            kept.reserve(file.size());
+            kept.assign(file.substr(0, at));
+        } else if (!drops && !kept.empty()) {
+            kept += file.substr(at, end - at);
+        }
+    }
+    if (!kept.empty()) kept += file.substr(at);
+    return kept;
+}
+
 /// SDL keeps its last error per thread, and by itself frees it only for the threads that it started.
 struct ThreadErrorText {
     ~ThreadErrorText() { SDL_TLSCleanup(); }
@@ -108,6 +136,8 @@ Result<Surface> Load(std::string_view file, int64_t maxPixels) {
     if (!size) return Failure{size.Error()};
     if (int64_t(size->x) * size->y > maxPixels) return Failure{"the picture is too large"};
     StartCodecs();
+    const std::string plain = file.starts_with("\x89PNG"sv) ? WithoutCompressedText(file) : std::string();
+    if (!plain.empty()) file = plain;
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_TRUE), SDL_FreeSurface);
     const bool isPlain = surface && !surface->format->palette && !SDL_HasColorKey(surface.get());
     if (surface && !isPlain) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

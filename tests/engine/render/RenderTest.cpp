@@ -1,3 +1,5 @@
+#include <zlib.h>
+
 #include <functional>
 
 #include "engine/input/SyntheticInput.h"
@@ -240,6 +242,47 @@ TEST(Bitmap, DecodesWhatItEncodesAndRefusesFilesThatAreCutShortOrClaimAHugeSize)
     std::string huge = picture.EncodePng();
     huge[17] = huge[21] = 1;
     EXPECT_EQ(Bitmap::Decode(huge).Error(), "the picture is too large");
+}
+
+TEST(Bitmap, APngDecodesToTheSamePixelsWhateverTextItCarries) {
+    const auto chunk = [](const std::string& type, const std::string& data) {
+        const std::string typed = type + data;
+        const auto sum = uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size())));
+        const auto word = [](uint32_t value) {
+            return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+        };
+        return word(uint32_t(data.size())) + typed + word(sum);
+    };
+    std::string packed(64, 0);
+    uLongf size = packed.size();
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>("soft words"), 10);
+    packed.resize(size);
+    const std::string zText = chunk("zTXt", std::string("Comment\0\0", 9) + packed);
+    const std::string iText = chunk("iTXt", std::string("Title\0\1\0\0\0", 10) + packed);
+    const std::string plainText = chunk("tEXt", std::string("Comment\0soft words", 18));
+    const std::string damagedText = chunk("zTXt", std::string("Comment\0\0", 9) + std::string(20, 'x'));
+
+    Bitmap noise(16, 8);
+    uint32_t seed = 3;
+    for (Bitmap::Pixel& pixel : noise.pixels) pixel = Bitmap::Pixel((seed = seed * 1664525 + 1013904223) >> 8);
+    const std::string png = noise.EncodePng();
+    const size_t afterHeader = 8 + 25;
+    const size_t beforeEnd = png.size() - 12;
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"compressed text first", std::string(png).insert(afterHeader, zText)},
+        {"international text last", std::string(png).insert(beforeEnd, iText)},
+        {"every kind, on both sides",
+         std::string(png).insert(beforeEnd, zText + iText).insert(afterHeader, plainText + zText)},
+        {"damaged compressed text", std::string(png).insert(afterHeader, damagedText)},
+    };
+    for (const auto& [name, file] : cases) {
+        const auto decoded = Bitmap::Decode(file);
+        ASSERT_TRUE(decoded) << name << ": " << decoded.Error();
+        EXPECT_TRUE(decoded->pixels == noise.pixels) << name;
+    }
 }
 
 TEST(Bitmap, APictureHalvedAsItDecodesIsTheOneDecodedAndThenHalved) {
