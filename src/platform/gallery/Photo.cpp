@@ -34,10 +34,77 @@ bool IsPicture(const fs::path& file) {
     return extension == ".jpg" || extension == ".jpeg" || extension == ".png" || extension == ".webp";
 }
 
-/// The camera's orientation tag, 1 to 8; 1 is upright.
+/// A JPEG's Exif segment from its header on, found as libexif finds it: past the start and any other application
+/// segments, and nowhere else.
+std::string_view ExifSegmentOf(std::string_view file) {
+    constexpr std::string_view HEADER("Exif\0\0", 6);
+    for (size_t at = 0; at + 3 <= file.size();) {
+        const auto marker = uint8_t(file[at]);
+        if (marker == 0xFF || marker == 0xD8) {  // Fill, and the start of the picture.
+            ++at;
+            continue;
+        }
+        const size_t length = size_t(uint8_t(file[at + 1]) << 8 | uint8_t(file[at + 2]));
+        const bool isApplication = marker >= 0xE0 && marker <= 0xEF;
+        if (!isApplication || length < 2 || length > file.size() - at - 1) return {};
+        const std::string_view segment = file.substr(at + 3, length - 2);
+        if (marker == 0xE1 && segment.starts_with(HEADER)) return segment;
+        at += 1 + length;
+    }
+    return {};
+}
+
+uint32_t ReadNumber(std::string_view bytes, size_t at, int length, bool bigEndian) {
+    uint32_t value = 0;
+    for (int i = 0; i < length; ++i) {
+        const size_t index = at + size_t(bigEndian ? i : length - 1 - i);
+        value = value << 8 | (index < bytes.size() ? uint8_t(bytes[index]) : 0);
+    }
+    return value;
+}
+
+/// Whether each IFD of the Exif data points to a few others at most, as a camera's do. libexif reads an IFD once for
+/// each pointer to it, so a segment of thousands of them costs it seconds.
+bool HasFewPointers(std::string_view tiff) {
+    constexpr int MAX_POINTERS = 8;
+    constexpr size_t MAX_IFDS = 16;
+    constexpr size_t ENTRY_SIZE = 12;
+    const bool bigEndian = tiff.starts_with("MM");
+    struct Pending {
+        uint32_t offset;
+        bool isFirst;  ///< Only the first IFD's link to a next one is followed.
+    };
+    std::vector<Pending> pending{{ReadNumber(tiff, 4, 4, bigEndian), true}};
+    std::vector<uint32_t> seen;
+    while (!pending.empty()) {
+        const auto [offset, isFirst] = pending.back();
+        pending.pop_back();
+        if (offset == 0 || offset + 2 > tiff.size() || std::ranges::count(seen, offset) > 0) continue;
+        if (seen.size() == MAX_IFDS) return false;
+        seen.push_back(offset);
+        const uint32_t entries = ReadNumber(tiff, offset, 2, bigEndian);
+        int pointers = 0;
+        for (size_t entry = offset + 2; entry < offset + 2 + entries * ENTRY_SIZE && entry + ENTRY_SIZE <= tiff.size();
+             entry += ENTRY_SIZE) {
+            const uint32_t tag = ReadNumber(tiff, entry, 2, bigEndian);
+            const bool pointsToIfd = tag == EXIF_TAG_EXIF_IFD_POINTER || tag == EXIF_TAG_GPS_INFO_IFD_POINTER ||
+                                     tag == EXIF_TAG_INTEROPERABILITY_IFD_POINTER;
+            const bool pointsToThumbnail =
+                tag == EXIF_TAG_JPEG_INTERCHANGE_FORMAT || tag == EXIF_TAG_JPEG_INTERCHANGE_FORMAT_LENGTH;
+            if ((pointsToIfd || pointsToThumbnail) && ++pointers > MAX_POINTERS) return false;
+            if (pointsToIfd) pending.push_back({ReadNumber(tiff, entry + 8, 4, bigEndian), false});
+        }
+        if (isFirst) pending.push_back({ReadNumber(tiff, offset + 2 + entries * ENTRY_SIZE, 4, bigEndian), false});
+    }
+    return true;
+}
+
+/// The camera's orientation tag, 1 to 8; 1 is upright, as is a picture whose Exif data is too tangled to read.
 int OrientationOf(const std::string& file) {
+    const std::string_view segment = ExifSegmentOf(file);
+    if (segment.empty() || !HasFewPointers(segment.substr(6))) return 1;
     const std::unique_ptr<ExifData, decltype(&exif_data_unref)> exif(
-        exif_data_new_from_data(reinterpret_cast<const unsigned char*>(file.data()), unsigned(file.size())),
+        exif_data_new_from_data(reinterpret_cast<const unsigned char*>(segment.data()), unsigned(segment.size())),
         exif_data_unref);
     const ExifEntry* entry = exif ? exif_content_get_entry(exif->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION) : nullptr;
     if (!entry || entry->format != EXIF_FORMAT_SHORT || entry->size < 2) return 1;

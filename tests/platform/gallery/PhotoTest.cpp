@@ -12,12 +12,21 @@ using namespace std::string_literals;
 
 namespace {
 
-/// Twice as wide as high, and white in its top left quarter only.
-std::string CameraJpeg(int orientation) {
+/// Twice as wide as high, and white in its top left quarter only. Its first IFD holds the orientation and then
+/// `pointers` pointers to itself as the Exif IFD.
+std::string CameraJpeg(int orientation, int pointers = 0) {
     Bitmap picture(128, 64, {0, 0, 0, 255});
     for (int y = 0; y < 32; ++y) std::fill_n(&picture.At(0, y), 64, Bitmap::Pixel(255));
-    const std::string exif = "\xFF\xE1\0\x22"s + "Exif\0\0MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0"s +
-                             char(orientation) + "\0\0\0\0\0\0"s;
+    const auto big = [](uint32_t value, int bytes) {
+        std::string number;
+        for (int i = bytes - 1; i >= 0; --i) number += char(value >> (8 * i));
+        return number;
+    };
+    std::string tiff =
+        "MM\0\x2A"s + big(8, 4) + big(1 + pointers, 2) + "\x01\x12\0\x03\0\0\0\x01\0"s + char(orientation) + "\0\0"s;
+    for (int i = 0; i < pointers; ++i) tiff += "\x87\x69\0\x04\0\0\0\x01"s + big(8, 4);
+    tiff += big(0, 4);
+    const std::string exif = "\xFF\xE1"s + big(uint32_t(2 + 6 + tiff.size()), 2) + "Exif\0\0"s + tiff;
     return picture.EncodeJpeg().insert(2, exif);
 }
 
@@ -33,6 +42,15 @@ TEST(Photo, IsScaledDownAndTurnedUpright) {
         EXPECT_EQ(size, orientation < 5 ? glm::ivec2(32, 16) : glm::ivec2(16, 32)) << orientation;
         const glm::ivec2 corner = WHITE_CORNERS[orientation - 1] * (size - 1);
         EXPECT_GT(photo->At(corner.x, corner.y).r, 200) << orientation;
+    }
+}
+
+TEST(Photo, AnExifOfMorePointersThanACameraWritesIsReadAsUpright) {
+    const TempFolder folder;
+    for (const auto& [pointers, isTurned] : {std::pair{0, true}, {8, true}, {9, false}, {5'000, false}}) {
+        const auto photo = Platform::Photo::Load(folder.Write("photo.jpg", CameraJpeg(6, pointers)), 32);
+        ASSERT_TRUE(photo) << photo.Error();
+        EXPECT_EQ(photo->height > photo->width, isTurned) << pointers << " pointers";
     }
 }
 
