@@ -54,7 +54,7 @@ size_t LengthOf(std::string_view bytes) {
 
 /// Whether the file's headers are those of a clip that this mixer can play, without decoding any sound.
 Result<> CheckVorbis(std::string_view bytes) {
-    if (auto setup = CheckSetupHeaders(bytes); !setup) return setup;
+    if (auto setup = CheckSetupHeaders(bytes, Links::First); !setup) return setup;
     OggVorbis_File file;
     if (ov_test_callbacks(&bytes, &file, nullptr, 0, {.read_func = ReadFromMemory}) != 0) {
         return Failure{"it is not Ogg Vorbis"};

@@ -2,6 +2,7 @@
 
 #include <ogg/ogg.h>
 
+#include <algorithm>
 #include <map>
 
 namespace Engine::Audio {
@@ -87,22 +88,33 @@ Result<> CheckSetupHeader(std::string_view packet) {
     return {};
 }
 
-Result<> CheckSetupHeaders(std::string_view file) {
+Result<> CheckSetupHeaders(std::string_view file, Links links) {
+    constexpr size_t PIECE_BYTES = 4096;  // Fed a piece at a time, so that the first link's headers cost only theirs.
     ogg_sync_state sync;
     ogg_sync_init(&sync);
-    file.copy(ogg_sync_buffer(&sync, long(file.size())), file.size());
-    ogg_sync_wrote(&sync, long(file.size()));
     std::map<int, ogg_stream_state> streams;
     Result<> checked;
+    bool isDone = false;
     ogg_page page;
-    for (int found; checked && (found = ogg_sync_pageout(&sync, &page)) != 0;) {
-        if (found < 0) continue;  // Damage between pages, which the decoder skips too.
+    for (size_t fed = 0; checked && !isDone;) {
+        const int found = ogg_sync_pageout(&sync, &page);
+        if (found == 0 && fed == file.size()) break;
+        if (found == 0) {
+            const size_t piece = std::min(PIECE_BYTES, file.size() - fed);
+            file.copy(ogg_sync_buffer(&sync, long(piece)), piece, fed);
+            ogg_sync_wrote(&sync, long(piece));
+            fed += piece;
+        }
+        if (found <= 0) continue;  // For more bytes, or past damage between pages, which the decoder skips too.
         const auto [entry, isNew] = streams.try_emplace(ogg_page_serialno(&page));
         if (isNew) ogg_stream_init(&entry->second, entry->first);
         ogg_stream_pagein(&entry->second, &page);
         ogg_packet packet;
-        for (int taken; checked && (taken = ogg_stream_packetout(&entry->second, &packet)) != 0;) {
-            if (taken > 0) checked = CheckSetupHeader({reinterpret_cast<char*>(packet.packet), size_t(packet.bytes)});
+        for (int taken; checked && !isDone && (taken = ogg_stream_packetout(&entry->second, &packet)) != 0;) {
+            const std::string_view bytes(reinterpret_cast<char*>(packet.packet), size_t(packet.bytes));
+            if (taken < 0 || !bytes.starts_with(SETUP_HEADER)) continue;
+            checked = CheckSetupHeader(bytes);
+            isDone = links == Links::First;
         }
     }
     for (auto& [serial, stream] : streams) ogg_stream_clear(&stream);

@@ -10,7 +10,9 @@ namespace Engine::Audio {
 
 /// Refuses a setup header whose codebooks declare more than any encoder writes; any other packet passes.
 Result<> CheckSetupHeader(std::string_view packet);
-/// `CheckSetupHeader` for each packet of an Ogg file, whichever of its streams or links holds it.
-Result<> CheckSetupHeaders(std::string_view file);
+enum class Links { First, All };
+/// `CheckSetupHeader` for each packet of an Ogg file, whichever of its streams or links holds it, or for the first
+/// setup header alone: what a decoder reads before any sound.
+Result<> CheckSetupHeaders(std::string_view file, Links links = Links::All);
 
 }  // namespace Engine::Audio

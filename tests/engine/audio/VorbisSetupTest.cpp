@@ -64,6 +64,8 @@ TEST(VorbisSetup, ASetupHeaderIsFoundInAnyLinkOrStreamOfAFile) {
     EXPECT_TRUE(CheckSetupHeaders(plain + plain));
     EXPECT_FALSE(CheckSetupHeaders(claiming));
     EXPECT_FALSE(CheckSetupHeaders(plain + claiming)) << "in a second link";
+    EXPECT_FALSE(CheckSetupHeaders(claiming + plain, Engine::Audio::Links::First));
+    EXPECT_TRUE(CheckSetupHeaders(plain + claiming, Engine::Audio::Links::First)) << "which a decoder reads later";
     const std::string spread = VorbisHeaders(SetupHeader({{.entries = 600'000, .ordered = false}}));
     int pages = 0;
     for (size_t at = spread.find("OggS"); at != spread.npos; at = spread.find("OggS", at + 1)) ++pages;
