@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-std::string HollowJpeg(int width, int height, bool progressive) {
+std::string HollowJpeg(int width, int height, bool progressive, bool fullColour) {
     constexpr int SIDE = 16;
     jpeg_compress_struct info;
     jpeg_error_mgr error;
@@ -21,6 +21,7 @@ std::string HollowJpeg(int width, int height, bool progressive) {
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
+    if (fullColour) info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
     if (progressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row(SIDE * 3, 128);

@@ -25,8 +25,9 @@ constexpr uintmax_t MAX_FILE_BYTES = 128 << 20;
 /// Of a picture as it is decoded, before it is shrunk: two decoders at once stay within what a phone can spare.
 constexpr int64_t MAX_DECODED_PIXELS = 24'000'000;
 /// Of libjpeg's own buffers. A progressive or multi-scan JPEG keeps every coefficient of its whole size at once,
-/// however small its scale, so what a few hundred bytes may claim is held to what its decoded pixels could take.
-constexpr long MAX_JPEG_BUFFER_BYTES = MAX_DECODED_PIXELS * sizeof(Bitmap::Pixel);
+/// however small its scale, so what a few hundred bytes may claim is held to what the largest picture that may be
+/// decoded needs with all of its colour: three coefficients a pixel, and a little for the rest.
+constexpr long MAX_JPEG_BUFFER_BYTES = MAX_DECODED_PIXELS * 3 * sizeof(JCOEF) + (8 << 20);
 
 bool IsPicture(const fs::path& file) {
     std::string extension = file.extension();

@@ -60,15 +60,17 @@ TEST(Photo, AJpegOfManyScansIsRefusedOnceItsWholeSizeWouldOutweighThePixelsThatM
         int width;
         int height;
         bool progressive;
+        bool fullColour;
         bool loads;
     } cases[] = {
-        {16'000, 6'800, false, true},  // Read at an eighth, a few rows at a time.
-        {16'000, 6'800, true, false},  // Whose coefficients alone would take 320 MB.
-        {3'000, 2'000, true, true},
+        {16'000, 6'800, false, false, true},  // Read at an eighth, a few rows at a time.
+        {16'000, 6'800, true, false, false},  // Whose coefficients alone would take 320 MB.
+        {3'000, 2'000, true, false, true},
+        {6'000, 4'000, true, true, true},  // The largest picture that may be decoded, with all of its colour.
     };
-    for (const auto& [width, height, progressive, loads] : cases) {
+    for (const auto& [width, height, progressive, fullColour, loads] : cases) {
         const auto photo =
-            Platform::Photo::Load(folder.Write("photo.jpg", HollowJpeg(width, height, progressive)), 256);
+            Platform::Photo::Load(folder.Write("photo.jpg", HollowJpeg(width, height, progressive, fullColour)), 256);
         EXPECT_EQ(bool(photo), loads) << width << "x" << height << (progressive ? ", progressive" : "");
         EXPECT_EQ(photo ? photo->width : 0, loads ? 256 : 0) << width << "x" << height;
         EXPECT_EQ(photo ? "" : photo.Error(), loads ? "" : "the picture is too large");
