@@ -129,6 +129,21 @@ TEST_F(LayoutJourney, ALongNameKeepsTheTypeSizeOfItsNeighboursAndEndsInAnEllipsi
     }
 }
 
+TEST_F(LayoutJourney, AToysNamePillHasAllTheRoomUpToAGutterBeforeTheControlsBesideIt) {
+    // "Rainy Window" needs a pill of 395 units, which the narrowest screen has between its back button and its
+    // capsule of options, a gutter from each.
+    for (const Size& size : SIZES) {
+        Drive& app = StartAtHome(size);
+        app.DoAll({"play glass", "until shown TriggerName", "until gone InGameSplash"});
+        const auto seen = Find(app, {"BackPlace", "NamePill", "ToyOptions", "TriggerName"});
+        ASSERT_EQ(seen.size(), 4u) << size.option;
+        EXPECT_THAT(seen.at("TriggerName").lines, testing::ElementsAre("Rainy Window")) << size.option;
+        const Rect back = seen.at("BackPlace").rect, pill = seen.at("NamePill").rect;
+        EXPECT_NEAR(pill.min.x - back.Max().x, 16 * size.Unit(), 1) << size.option;
+        EXPECT_GE(seen.at("ToyOptions").rect.min.x - pill.Max().x, 16 * size.Unit() - 1) << size.option;
+    }
+}
+
 TEST_F(LayoutJourney, AnAlertsShortTextHasBalancedLinesAndALinkIsNeverBroken) {
     phone.settings["storage"]["reserveMb"] = INT_MAX;
     for (const Size& size : SIZES) {

@@ -52,14 +52,17 @@ Node<LinearLayoutGroup> AddCapsule(SceneObject& row, std::string name) {
 
 /// Gives the row, which holds the back button, the name pill and a spacer.
 Node<LinearLayoutGroup> AddTopBar(PlayScreenBase& screen) {
-    auto bar =
-        Row(screen.Object(), "TopBar").FillWidth(MARGIN).Height(TOUCH_SIZE).Top(HEADER_TOP_OVER_TOY).Spacing(GUTTER);
+    // Gaps rather than the row's spacing, so that the spacer costs no gutter of its own: a name has all the room up
+    // to a gutter before the controls that follow it.
+    auto bar = Row(screen.Object(), "TopBar").FillWidth(MARGIN).Height(TOUCH_SIZE).Top(HEADER_TOP_OVER_TOY);
     // The box keeps the button's place while a close button stands in for it.
     screen.backButton = IconButton(Box(bar, "BackPlace").Size(TOUCH_SIZE), "BackButton", Icon::Back);
     screen.backButton->Object().Add<BackKey>();
+    Gap(bar, GUTTER);
     auto pill = Row(bar, "NamePill").Height(TOUCH_SIZE).Padding(MARGIN, 0).On(GLASS);
     screen.materialNameText = Label(pill, "TriggerName", LABEL).Tint(WHITE);
     screen.lastActivatedTriggerId = AnalyticsTable::StringParam(Params::LastActivatedTriggerId);
+    Gap(bar, GUTTER);
     Spacer(bar).FillHeight();
     return bar;
 }
