@@ -18,6 +18,10 @@ struct ShapedGlyph {
 /// Whether the first letter that has a direction reads from right to left.
 bool IsRightToLeft(std::u32string_view paragraph);
 
+/// How much of a line is shaped: it stops where the shaper would have to start too many runs of one direction,
+/// script and font, and marks piled on one letter beyond what real text has are left out.
+size_t ShapedLength(std::u32string_view line, const Font& font);
+
 /// The glyphs of one line as they stand from left to right: kerned, joined, reordered, each from a font that has it.
 std::vector<ShapedGlyph> Shape(std::u32string_view line, const Font& font, bool rightToLeft);
 

@@ -46,8 +46,10 @@ struct Line {
 
 std::vector<Paragraph> ShapeParagraphs(std::u32string_view text, const Font& font) {
     std::vector<Paragraph> paragraphs;
-    for (size_t start = 0; start <= text.size(); start += paragraphs.back().text.size() + 1) {
-        Paragraph& paragraph = paragraphs.emplace_back(start, text.substr(start, text.find(U'\n', start) - start));
+    for (size_t start = 0, length = 0; start <= text.size(); start += length + 1) {
+        const std::u32string_view whole = text.substr(start, text.find(U'\n', start) - start);
+        length = whole.size();
+        Paragraph& paragraph = paragraphs.emplace_back(start, whole.substr(0, ShapedLength(whole, font)));
         paragraph.rightToLeft = IsRightToLeft(paragraph.text);
         paragraph.glyphs = Shape(paragraph.text, font, paragraph.rightToLeft);
 

@@ -22,6 +22,12 @@ float WidthOf(std::u32string_view text) {
     return LayOutText(text, Format(TextOverflow::Spill)).size.x;
 }
 
+std::u32string Repeated(std::u32string_view unit, size_t times) {
+    std::u32string text;
+    for (size_t i = 0; i < times; ++i) text += unit;
+    return text;
+}
+
 /// The characters of each line in the order drawn.
 std::vector<std::u32string> Lines(std::u32string_view text, const TextFormat& format, Vec2 box,
                                   std::span<const TextLink> links = {}) {
@@ -87,6 +93,43 @@ TEST(TextLayout, RightToLeftTextComesFromAFallbackFontAndWrapsInReadingOrder) {
     for (const PlacedGlyph& placed : LayOutText(U"אבג", format).glyphs) EXPECT_NE(placed.glyph.index, 0u);
     EXPECT_THAT(Lines(U"אבג ab", format, Vec2(UNBOUNDED)), ElementsAre(U"ab גבא"));
     EXPECT_THAT(Lines(U"אבגד ab!", format, {WidthOf(U"אבגד") + 1, UNBOUNDED}), ElementsAre(U"דגבא", U"!ab"));
+}
+
+TEST(TextLayout, ATextThatWouldKeepTheShaperBusyIsShapedOnlyAsFarAsRealTextGoes) {
+    // The shaper's work grows with each change of direction, script or font, and faster still with the marks piled on
+    // one letter. Each of these is no more than a text shows.
+    const struct {
+        const char* name;
+        std::u32string text;
+        size_t mostGlyphs;
+    } hostile[] = {
+        {"a mark of direction after each letter", Repeated(U"a\u200F", 2000), 600},
+        {"an embedding at each letter", Repeated(U"\u202Ba\u202Ab", 1000), 600},
+        {"an isolate at each letter", Repeated(U"\u2067\u05D0\u2069b", 1000), 600},
+        {"two scripts in turn", Repeated(U"a\u03B1", 2000), 600},
+        {"two fonts in turn", Repeated(U"a\u2603", 2000), 600},
+        {"marks piled on one letter", U"a" + Repeated(U"\u0301", 4000), 40},
+    };
+    for (const auto& [name, text, mostGlyphs] : hostile) {
+        const TextLayout layout = LayOutText(text, Format(TextOverflow::Spill));
+        EXPECT_LE(layout.glyphs.size(), mostGlyphs) << name;
+        EXPECT_GT(layout.glyphs.size(), 10u) << name;
+        for (const PlacedGlyph& placed : layout.glyphs) ASSERT_GT(placed.pen.y, -8 * SIZE) << name << ": near its line";
+        const TextLayout wrapped = LayOutText(text, Format(TextOverflow::Wrap), {WidthOf(U"oooooo"), UNBOUNDED});
+        EXPECT_LE(wrapped.size.x, WidthOf(U"oooooo")) << name << ": what is not shaped takes no room";
+    }
+
+    // However long, a text that changes as often as real ones do is shaped whole.
+    const std::u32string real[] = {
+        Repeated(U"Tap the heart while you play, and the toy will wait for you here. ", 120),
+        Repeated(U"\u05E9\u05DC\u05D5\u05DD world 2026, ", 40),
+        Repeated(U"Vie\u0302\u0323t Nam ", 400),
+    };
+    for (const std::u32string& text : real) {
+        const TextLayout layout = LayOutText(text, Format(TextOverflow::Spill));
+        EXPECT_NEAR(layout.size.x, WidthOf(text.substr(0, text.size() / 2)) * 2, SIZE)
+            << Utf8::Encode(text.substr(0, 20));
+    }
 }
 
 TEST(Utf8, EachBrokenByteBecomesAReplacementMark) {
