@@ -87,6 +87,27 @@ std::string WithoutCompressedText(std::string_view file) {
     return kept;
 }
 
+/// SDL's PNG reader gives a grey picture that has a clear shade as pairs of bytes, grey and alpha, in a surface that
+/// calls them 16-bit colours.
+bool HoldsGreyAndAlpha(std::string_view file, const SDL_Surface& surface) {
+    constexpr int GREY = 0;
+    constexpr size_t COLOUR_TYPE_AT = 25;
+    return file.starts_with("\x89PNG"sv) && Number(file, COLOUR_TYPE_AT, 1, true) == GREY &&
+           surface.format->BytesPerPixel == 2 && !surface.format->palette;
+}
+
+Surface FromGreyAndAlpha(const SDL_Surface& pairs) {
+    Surface colours(SDL_CreateRGBSurfaceWithFormat(0, pairs.w, pairs.h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    if (!colours) return colours;
+    for (int y = 0; y < pairs.h; ++y) {
+        const auto* from = static_cast<const uint8_t*>(pairs.pixels) + ptrdiff_t(y) * pairs.pitch;
+        auto* to =
+            reinterpret_cast<Bitmap::Pixel*>(static_cast<uint8_t*>(colours->pixels) + ptrdiff_t(y) * colours->pitch);
+        for (int x = 0; x < pairs.w; ++x, from += 2) to[x] = Bitmap::Pixel(from[0], from[0], from[0], from[1]);
+    }
+    return colours;
+}
+
 /// SDL keeps its last error per thread, and by itself frees it only for the threads that it started.
 struct ThreadErrorText {
     ~ThreadErrorText() { SDL_TLSCleanup(); }
@@ -139,6 +160,7 @@ Result<Surface> Load(std::string_view file, int64_t maxPixels) {
     const std::string plain = file.starts_with("\x89PNG"sv) ? WithoutCompressedText(file) : std::string();
     if (!plain.empty()) file = plain;
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_TRUE), SDL_FreeSurface);
+    if (surface && HoldsGreyAndAlpha(file, *surface)) surface = FromGreyAndAlpha(*surface);
     const bool isPlain = surface && !surface->format->palette && !SDL_HasColorKey(surface.get());
     if (surface && !isPlain) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return Failure{SDL_GetError()};

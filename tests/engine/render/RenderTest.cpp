@@ -57,6 +57,46 @@ protected:
     std::shared_ptr<Material> solid = std::make_shared<Material>(Shader::Unlit(), Blend::Opaque);
 };
 
+std::string BigEndian(uint32_t value, int bytes) {
+    std::string word;
+    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) word += char(value >> shift);
+    return word;
+}
+
+std::string PngChunk(const std::string& type, const std::string& data) {
+    const std::string typed = type + data;
+    const auto sum = uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size())));
+    return BigEndian(uint32_t(data.size()), 4) + typed + BigEndian(sum, 4);
+}
+
+/// A PNG of this colour type and depth, whose samples at each place are given whole; interlaced, its rows are
+/// written in the seven passes that each take every so many pixels.
+std::string Png(int width, int height, int type, int depth, bool interlaced,
+                const std::function<std::string(int x, int y)>& samples, const std::string& chunks = "") {
+    struct Pass {
+        int x, y, dx, dy;
+    };
+    const std::vector<Pass> passes = interlaced
+                                         ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                                             {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+                                         : std::vector<Pass>{{0, 0, 1, 1}};
+    std::string rows;
+    for (const Pass& pass : passes) {
+        if (pass.x >= width) continue;
+        for (int y = pass.y; y < height; y += pass.dy) {
+            rows += '\0';  // No filter.
+            for (int x = pass.x; x < width; x += pass.dx) rows += samples(x, y);
+        }
+    }
+    std::string packed(compressBound(uLong(rows.size())), 0);
+    uLongf size = packed.size();
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()), rows.size());
+    packed.resize(size);
+    const std::string header =
+        BigEndian(width, 4) + BigEndian(height, 4) + std::string{char(depth), char(type), 0, 0, char(interlaced)};
+    return "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", header) + chunks + PngChunk("IDAT", packed) + PngChunk("IEND", "");
+}
+
 }  // namespace
 
 TEST_F(RenderTest, BothProjectionsDrawAFrontFaceWhereTheirRaysPoint) {
@@ -245,14 +285,7 @@ TEST(Bitmap, DecodesWhatItEncodesAndRefusesFilesThatAreCutShortOrClaimAHugeSize)
 }
 
 TEST(Bitmap, APngDecodesToTheSamePixelsWhateverTextItCarries) {
-    const auto chunk = [](const std::string& type, const std::string& data) {
-        const std::string typed = type + data;
-        const auto sum = uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size())));
-        const auto word = [](uint32_t value) {
-            return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-        };
-        return word(uint32_t(data.size())) + typed + word(sum);
-    };
+    const auto chunk = PngChunk;
     std::string packed(64, 0);
     uLongf size = packed.size();
     compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>("soft words"), 10);
@@ -282,6 +315,87 @@ TEST(Bitmap, APngDecodesToTheSamePixelsWhateverTextItCarries) {
         const auto decoded = Bitmap::Decode(file);
         ASSERT_TRUE(decoded) << name << ": " << decoded.Error();
         EXPECT_TRUE(decoded->pixels == noise.pixels) << name;
+    }
+}
+
+TEST(Bitmap, EveryKindOfPngDecodesToItsPixelsInterlacedOrNot) {
+    constexpr int WIDTH = 11;
+    constexpr int HEIGHT = 9;
+    constexpr int CLEAR_SHADE = 70;
+    const auto shade = [](int x, int y) { return (x * 50 + y * 20) % 256; };
+    const auto alpha = [](int x, int y) { return (x * 31 + y * 90) % 256; };
+    const auto byte = [](int value) { return std::string(1, char(value)); };
+    const auto wide = [](int value) { return BigEndian(value * 257, 2); };  // The same value in 16 bits.
+    const auto opaqueUnlessClear = [&](int x, int y) { return shade(x, y) == CLEAR_SHADE ? 0 : 255; };
+    const std::string palette = PngChunk("PLTE", "\x10\x20\x30\x40\x50\x60\x70\x80\x90\xA0\xB0\xC0");
+    const auto entry = [](int x, int y) { return (x + y) % 4; };
+    const auto fromPalette = [&](int x, int y, const std::vector<int>& alphas) {
+        const int i = entry(x, y);
+        return Pixel(0x10 + 0x30 * i, 0x20 + 0x30 * i, 0x30 + 0x30 * i, i < int(alphas.size()) ? alphas[i] : 255);
+    };
+
+    const struct {
+        const char* name;
+        std::string file;
+        std::function<Pixel(int x, int y)> expected;
+    } cases[] = {
+        {"colour and alpha, interlaced",
+         Png(WIDTH, HEIGHT, 6, 8, true,
+             [&](int x, int y) { return byte(shade(x, y)) + byte(y * 20) + byte(x * 9) + byte(alpha(x, y)); }),
+         [&](int x, int y) { return Pixel(shade(x, y), y * 20, x * 9, alpha(x, y)); }},
+        {"colour and alpha in 16 bits, interlaced",
+         Png(WIDTH, HEIGHT, 6, 16, true,
+             [&](int x, int y) { return wide(shade(x, y)) + wide(y * 20) + wide(x * 9) + wide(alpha(x, y)); }),
+         [&](int x, int y) { return Pixel(shade(x, y), y * 20, x * 9, alpha(x, y)); }},
+        {"grey and alpha",
+         Png(WIDTH, HEIGHT, 4, 8, false, [&](int x, int y) { return byte(shade(x, y)) + byte(alpha(x, y)); }),
+         [&](int x, int y) { return Pixel(shade(x, y), shade(x, y), shade(x, y), alpha(x, y)); }},
+        {"grey and alpha in 16 bits, interlaced",
+         Png(WIDTH, HEIGHT, 4, 16, true, [&](int x, int y) { return wide(shade(x, y)) + wide(alpha(x, y)); }),
+         [&](int x, int y) { return Pixel(shade(x, y), shade(x, y), shade(x, y), alpha(x, y)); }},
+        {"a palette with several alphas",
+         Png(
+             WIDTH, HEIGHT, 3, 8, false, [&](int x, int y) { return byte(entry(x, y)); },
+             palette + PngChunk("tRNS", std::string("\x00\x80\xFF", 3))),
+         [&](int x, int y) {
+             return fromPalette(x, y, {0, 128, 255});
+         }},
+        {"a palette with one clear colour, interlaced",
+         Png(
+             WIDTH, HEIGHT, 3, 8, true, [&](int x, int y) { return byte(entry(x, y)); },
+             palette + PngChunk("tRNS", std::string("\xFF\x00", 2))),
+         [&](int x, int y) {
+             return fromPalette(x, y, {255, 0});
+         }},
+        {"grey with one clear shade",
+         Png(
+             WIDTH, HEIGHT, 0, 8, false, [&](int x, int y) { return byte(shade(x, y)); },
+             PngChunk("tRNS", BigEndian(CLEAR_SHADE, 2))),
+         [&](int x, int y) { return Pixel(shade(x, y), shade(x, y), shade(x, y), opaqueUnlessClear(x, y)); }},
+        {"grey in 16 bits with one clear shade, interlaced",
+         Png(
+             WIDTH, HEIGHT, 0, 16, true, [&](int x, int y) { return wide(shade(x, y)); },
+             PngChunk("tRNS", wide(CLEAR_SHADE))),
+         [&](int x, int y) { return Pixel(shade(x, y), shade(x, y), shade(x, y), opaqueUnlessClear(x, y)); }},
+        {"colour with one clear colour",
+         Png(
+             WIDTH, HEIGHT, 2, 8, false, [&](int x, int y) { return byte(shade(x, y)) + byte(0) + byte(0); },
+             PngChunk("tRNS", BigEndian(CLEAR_SHADE, 2) + BigEndian(0, 4))),
+         [&](int x, int y) { return Pixel(shade(x, y), 0, 0, opaqueUnlessClear(x, y)); }},
+    };
+    for (const auto& [name, file, expected] : cases) {
+        const auto decoded = Bitmap::Decode(file);
+        ASSERT_TRUE(decoded) << name << ": " << decoded.Error();
+        ASSERT_EQ(decoded->width, WIDTH) << name;
+        int wrong = 0;
+        for (int y = 0; y < HEIGHT; ++y) {
+            for (int x = 0; x < WIDTH; ++x) {
+                const Pixel want = expected(x, y);
+                const Pixel got = decoded->At(x, y);
+                wrong += got != want && (want.a != 0 || got.a != 0);  // The colour of a clear pixel is no matter.
+            }
+        }
+        EXPECT_EQ(wrong, 0) << name;
     }
 }
 
