@@ -18,7 +18,7 @@ constexpr int MOST_RUNS = 256;
 /// Marks in a row on one letter, as many as any real text has; each more costs the shaper more than the last.
 constexpr int MOST_MARKS = 30;
 
-/// What starts a run when it changes: the font, the direction and the script. Every mark that opens or closes an
+/// What starts a run when it changes: the font, the direction and the script. Every character that opens or closes an
 /// embedding or an isolate is taken as a change.
 struct RunKey {
     FT_Face face = nullptr;
@@ -60,8 +60,13 @@ Shapeable Gather(std::u32string_view line, const Font& font) {
         const char32_t character = line[kept.length];
         marks = fribidi_get_bidi_type(character) == FRIBIDI_TYPE_NSM ? marks + 1 : 0;
         if (marks > MOST_MARKS) continue;
-        const FT_Face face = font.GlyphFor(character).face;
+        FT_Face face = font.GlyphFor(character).face;
         if (!face) return {.length = line.size()};  // Nothing can be drawn.
+        // A blank between the words of another font comes from that font too, so that they stay one run.
+        if (!kept.faces.empty() && face != kept.faces.back() && fribidi_get_bidi_type(character) == FRIBIDI_TYPE_WS &&
+            FT_Get_Char_Index(kept.faces.back(), character) != 0) {
+            face = kept.faces.back();
+        }
         const RunKey next = KeyOf(character, face, key);
         if ((next != key || kept.characters.empty()) && ++runs > MOST_RUNS) break;
         key = next;

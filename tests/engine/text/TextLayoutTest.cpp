@@ -124,6 +124,7 @@ TEST(TextLayout, ATextThatWouldKeepTheShaperBusyIsShapedOnlyAsFarAsRealTextGoes)
         Repeated(U"Tap the heart while you play, and the toy will wait for you here. ", 120),
         Repeated(U"\u05E9\u05DC\u05D5\u05DD world 2026, ", 40),
         Repeated(U"Vie\u0302\u0323t Nam ", 400),
+        Repeated(U"\u0645\u0631\u062D\u0628\u0627 ", 400),
     };
     for (const std::u32string& text : real) {
         const TextLayout layout = LayOutText(text, Format(TextOverflow::Spill));
