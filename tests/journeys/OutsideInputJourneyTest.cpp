@@ -82,6 +82,19 @@ public:
                    "wait 0.5", "tap Strip/" + toy, "wait 3"});
     }
 
+    /// Serves the coyote's bundle with a bank that is to be refused, plays it within the bounds, with a stroke if
+    /// `strokes`, and sees the bank set aside: showing the toy again fetches it again.
+    void PlayRefusedBank(const std::string& bundle, bool strokes) {
+        host.Serve("fur_coarse.vidnet3d", bundle);
+        Drive& app = Home();
+        FetchOnStrip(app, "coyote");
+        if (strokes) app.DoAll({"down 0 270 480", "move 0 300 500", "frames 30", "up 0", "wait 1"});
+        EXPECT_GE(Bounded(app, "played")["errors"], 1);
+        const long asked = TimesAsked("fur_coarse.vidnet3d");
+        app.DoAll({"tap Strip/light_pink_slime", "wait 1", "tap Strip/coyote", "wait 3"});
+        EXPECT_GT(TimesAsked("fur_coarse.vidnet3d"), asked) << "set aside, it is fetched again";
+    }
+
     /// Runs the app's program with these options and no commands, and gives its exit status and what it said.
     std::pair<int, std::string> FailedStart(const std::string& options) {
         const std::string command =
@@ -297,40 +310,20 @@ const Case CASES[] = {
      }},
     {"ASoundBankOfOneClipEightThousandTimes",
      [](OutsideInputJourney& test) {
-         test.host.Serve("fur_coarse.vidnet3d",
-                         BankBundle("fur_coarse", RepeatingBank("fur_coarse", 8000, LongClip("fur_coarse"))));
-         Drive& app = test.Home();
-         OutsideInputJourney::FetchOnStrip(app, "coyote");
-         app.DoAll({"down 0 270 480", "move 0 300 500", "frames 30", "up 0", "wait 1"});
-         EXPECT_GE(test.Bounded(app, "played")["errors"], 1);
-         const long asked = test.TimesAsked("fur_coarse.vidnet3d");
-         app.DoAll({"tap Strip/light_pink_slime", "wait 1", "tap Strip/coyote", "wait 3"});
-         EXPECT_GT(test.TimesAsked("fur_coarse.vidnet3d"), asked) << "set aside, it is fetched again";
+         test.PlayRefusedBank(BankBundle("fur_coarse", RepeatingBank("fur_coarse", 8000, LongClip("fur_coarse"))),
+                              true);
      }},
     {"ASoundBankOfClipsThatCannotPlay",
      [](OutsideInputJourney& test) {
          std::string noise = ToneBank("fur_coarse", {{"a"}, {"b"}});
          std::fill(noise.begin() + long(noise.find("OggS")), noise.end(), 'x');
-         test.host.Serve("fur_coarse.vidnet3d", BankBundle("fur_coarse", noise));
-         Drive& app = test.Home();
-         OutsideInputJourney::FetchOnStrip(app, "coyote");
-         EXPECT_GE(test.Bounded(app, "played")["errors"], 1);
-         const long asked = test.TimesAsked("fur_coarse.vidnet3d");
-         app.DoAll({"tap Strip/light_pink_slime", "wait 1", "tap Strip/coyote", "wait 3"});
-         EXPECT_GT(test.TimesAsked("fur_coarse.vidnet3d"), asked) << "set aside, it is fetched again";
+         test.PlayRefusedBank(BankBundle("fur_coarse", noise), false);
      }},
     {"ASoundBankOfClipsThatClaimHugeCodebooks",
      [](OutsideInputJourney& test) {
          // Under a kilobyte each, and two gigabytes each for a decoder that builds what they claim.
          const std::string clip = VorbisHeaders(SetupHeader(std::vector<Codebook>(256, {.entries = (1 << 23) - 1})));
-         test.host.Serve("fur_coarse.vidnet3d", BankBundle("fur_coarse", RepeatingBank("fur_coarse", 8, clip)));
-         Drive& app = test.Home();
-         OutsideInputJourney::FetchOnStrip(app, "coyote");
-         app.DoAll({"down 0 270 480", "move 0 300 500", "frames 30", "up 0", "wait 1"});
-         EXPECT_GE(test.Bounded(app, "played")["errors"], 1);
-         const long asked = test.TimesAsked("fur_coarse.vidnet3d");
-         app.DoAll({"tap Strip/light_pink_slime", "wait 1", "tap Strip/coyote", "wait 3"});
-         EXPECT_GT(test.TimesAsked("fur_coarse.vidnet3d"), asked) << "set aside, it is fetched again";
+         test.PlayRefusedBank(BankBundle("fur_coarse", RepeatingBank("fur_coarse", 8, clip)), true);
      }},
     {"ARemoteConfigurationOfSixtyThousandKeys",
      [](OutsideInputJourney& test) {
