@@ -74,6 +74,29 @@ void EndAtOnceWhenTheDisplayIsLost() {
     dlclose(xlib);
 }
 
+/// A connection of the app's own to the X display, for as long as it lives. An X server starts afresh once its last
+/// client has gone, and refuses connections while it does, which on a loaded machine takes a while.
+class HeldDisplay {
+public:
+    HeldDisplay() {
+        xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+        const auto open = xlib ? reinterpret_cast<void* (*)(const char*)>(dlsym(xlib, "XOpenDisplay")) : nullptr;
+        close = xlib ? reinterpret_cast<int (*)(void*)>(dlsym(xlib, "XCloseDisplay")) : nullptr;
+        if (open && close) display = open(nullptr);
+    }
+    ~HeldDisplay() {
+        if (display) close(display);
+        if (xlib) dlclose(xlib);
+    }
+    HeldDisplay(const HeldDisplay&) = delete;
+    HeldDisplay& operator=(const HeldDisplay&) = delete;
+
+private:
+    void* xlib = nullptr;
+    void* display = nullptr;
+    int (*close)(void*) = nullptr;
+};
+
 /// The bits of red, green and blue in the pixels of the X screen, which the frame's must match: EGL otherwise may pair
 /// a window of the screen's depth with pixels of another, and a 16 or 30 bit screen shows noise.
 glm::ivec3 ScreenChannelBits() {
@@ -148,11 +171,15 @@ Result<std::unique_ptr<Window>> Window::Open(DisplayKind display, std::optional<
     } else if (const auto created = window->Create(size); !created) {
         if (!MayTryEgl()) return Failure{created.Error()};
         // An X server without GLX, as many a remote desktop's is, may still draw through EGL. SDL chooses between the
-        // two only as its video starts, so it starts again.
+        // two only as its video starts, so it starts again, on X alone: should X fail it now, SDL would go on to a
+        // driver that shows nothing, and the app would run unseen. Where the app is X's only client, its own
+        // connection keeps X from starting afresh in between.
+        const HeldDisplay held;
         window->Close();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SdlFailure("There is no display");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SdlFailure("The display could not be reached again");
         EndAtOnceWhenTheDisplayIsLost();
         SDL_StopTextInput();
         if (const auto again = window->Create(size); !again) {
