@@ -18,12 +18,15 @@ constexpr float SLACK = 0.01f;
 constexpr size_t MOST_BALANCED_LINES = 4;
 /// Halvings of the span of widths that balancing searches; in ems, the last is well under a pixel.
 constexpr int BALANCING_STEPS = 12;
+/// More of a paragraph than a line that ends in an ellipsis can show on any screen. What lies beyond is not shaped.
+constexpr size_t MOST_ONE_LINE_CHARACTERS = 512;
 
 /// A stretch of the text between line breaks, shaped as one line. Lengths are in ems.
 struct Paragraph {
     size_t start = 0;
     std::u32string_view text;
     bool rightToLeft = false;
+    bool isShortened = false;  ///< Characters at its end are left out.
     std::vector<ShapedGlyph> glyphs;
     std::vector<float> widthBefore;  ///< Of the characters before each index, in reading order.
 
@@ -44,12 +47,14 @@ struct Line {
     bool endsInEllipsis = false;
 };
 
-std::vector<Paragraph> ShapeParagraphs(std::u32string_view text, const Font& font) {
+std::vector<Paragraph> ShapeParagraphs(std::u32string_view text, const Font& font, bool isOneLine) {
     std::vector<Paragraph> paragraphs;
     for (size_t start = 0, length = 0; start <= text.size(); start += length + 1) {
         const std::u32string_view whole = text.substr(start, text.find(U'\n', start) - start);
         length = whole.size();
-        Paragraph& paragraph = paragraphs.emplace_back(start, whole.substr(0, ShapedLength(whole, font)));
+        const std::u32string_view shown = isOneLine ? whole.substr(0, MOST_ONE_LINE_CHARACTERS) : whole;
+        Paragraph& paragraph = paragraphs.emplace_back(start, shown.substr(0, ShapedLength(shown, font)));
+        paragraph.isShortened = paragraph.text.size() < whole.size();
         paragraph.rightToLeft = IsRightToLeft(paragraph.text);
         paragraph.glyphs = Shape(paragraph.text, font, paragraph.rightToLeft);
 
@@ -136,7 +141,11 @@ std::vector<Line> BreakLines(const std::vector<Paragraph>& paragraphs, const Tex
         lines.resize(size_t(room));
         lines.back().endsInEllipsis = true;
     }
-    for (Line& line : lines) line.endsInEllipsis |= line.paragraph->Width(line.begin, line.end) > box.x;
+    for (Line& line : lines) {
+        const Paragraph& paragraph = *line.paragraph;
+        line.endsInEllipsis |= paragraph.Width(line.begin, line.end) > box.x ||
+                               (paragraph.isShortened && line.end == paragraph.text.size());
+    }
     return lines;
 }
 
@@ -167,7 +176,7 @@ TextLayout LayOutText(std::u32string_view text, const TextFormat& format, Vec2 b
     const Font& font = *format.font;
     const auto boxInEms = [&] { return box / layout.fontSize + SLACK; };
 
-    const std::vector<Paragraph> paragraphs = ShapeParagraphs(text, font);
+    const std::vector<Paragraph> paragraphs = ShapeParagraphs(text, font, format.overflow == TextOverflow::Ellipsis);
     std::vector<Line> lines;
     for (;; layout.fontSize = std::max(format.minSize, layout.fontSize * SHRINK_STEP)) {
         lines = BreakLines(paragraphs, format, boxInEms(), links);

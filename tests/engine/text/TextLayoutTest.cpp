@@ -133,6 +133,20 @@ TEST(TextLayout, ATextThatWouldKeepTheShaperBusyIsShapedOnlyAsFarAsRealTextGoes)
     }
 }
 
+TEST(TextLayout, ALineThatEndsInAnEllipsisShapesNoMoreThanAnyScreenShows) {
+    const TextFormat format = Format(TextOverflow::Ellipsis);
+    const std::u32string name = Repeated(U"Ab \u05E9\u05DC\u05D5\u05DD \u03A9\u03BC\u03AD\u03B3\u03B1 ", 700);
+    const TextLayout unbounded = LayOutText(name, format);
+    EXPECT_LE(unbounded.glyphs.size(), 513u);
+    EXPECT_TRUE(unbounded.isCut);
+    EXPECT_EQ(unbounded.glyphs.back().glyph, format.font->GlyphFor(U'…'));
+
+    // In a box it shows what a shorter text of the same start shows.
+    const Vec2 box(WidthOf(name.substr(0, 9)) + 1, SIZE);
+    EXPECT_THAT(Lines(name, format, box), ElementsAre(Lines(name.substr(0, 40), format, box)[0]));
+    EXPECT_FALSE(LayOutText(Repeated(U"a", 512), format).isCut);
+}
+
 TEST(Utf8, EachBrokenByteBecomesAReplacementMark) {
     const std::pair<std::string_view, std::u32string_view> cases[] = {
         {"aé€😀", U"aé€😀"}, {"a\xFFz", U"a�z"}, {"a\xE2\x82", U"a��"}, {"\xC0\xAF", U"��"}, {"\xED\xA0\x80", U"���"}};
