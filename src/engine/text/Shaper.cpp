@@ -4,7 +4,9 @@
 #include <hb.h>
 #include <raqm.h>
 
+#include <algorithm>
 #include <span>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -91,7 +93,9 @@ size_t ShapedLength(std::u32string_view line, const Font& font) {
     return Gather(line, font).length;
 }
 
-std::vector<ShapedGlyph> Shape(std::u32string_view line, const Font& font, bool rightToLeft) {
+namespace {
+
+std::vector<ShapedGlyph> ShapeAfresh(std::u32string_view line, const Font& font, bool rightToLeft) {
     const Shapeable kept = Gather(line, font);
     if (kept.characters.empty()) return {};
     const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
@@ -116,6 +120,54 @@ std::vector<ShapedGlyph> Shape(std::u32string_view line, const Font& font, bool 
                           float(glyph.x_advance) / EM,
                           kept.places[glyph.cluster]});
     }
+    return glyphs;
+}
+
+/// The lines shaped last, since a text is shaped again as it is measured, fitted and drawn, and a list shows the same
+/// texts again as it scrolls back.
+class Recent {
+public:
+    const std::vector<ShapedGlyph>* Find(std::u32string_view line, const Font& font, bool rightToLeft) {
+        for (Entry& entry : entries) {
+            if (entry.font == &font && entry.rightToLeft == rightToLeft && entry.line == line) {
+                entry.used = ++clock;
+                return &entry.glyphs;
+            }
+        }
+        return nullptr;
+    }
+
+    void Keep(std::u32string_view line, const Font& font, bool rightToLeft, const std::vector<ShapedGlyph>& glyphs) {
+        if (line.size() > LONGEST_KEPT) return;
+        Entry& entry =
+            entries.size() < KEPT ? entries.emplace_back() : *std::ranges::min_element(entries, {}, &Entry::used);
+        entry = {std::u32string(line), &font, rightToLeft, ++clock, glyphs};
+    }
+
+private:
+    static constexpr size_t KEPT = 64;
+    /// Longer lines are shaped each time, which keeps what is kept to a few megabytes.
+    static constexpr size_t LONGEST_KEPT = 1024;
+
+    struct Entry {
+        std::u32string line;
+        const Font* font = nullptr;
+        bool rightToLeft = false;
+        uint64_t used = 0;
+        std::vector<ShapedGlyph> glyphs;
+    };
+
+    std::vector<Entry> entries;
+    uint64_t clock = 0;
+};
+
+}  // namespace
+
+std::vector<ShapedGlyph> Shape(std::u32string_view line, const Font& font, bool rightToLeft) {
+    static Recent recent;
+    if (const std::vector<ShapedGlyph>* kept = recent.Find(line, font, rightToLeft)) return *kept;
+    std::vector<ShapedGlyph> glyphs = ShapeAfresh(line, font, rightToLeft);
+    recent.Keep(line, font, rightToLeft, glyphs);
     return glyphs;
 }
 

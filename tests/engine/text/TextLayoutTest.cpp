@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/text/Markup.h"
+#include "engine/text/Shaper.h"
 #include "engine/text/Utf8.h"
 
 namespace Engine {
@@ -145,6 +146,29 @@ TEST(TextLayout, ALineThatEndsInAnEllipsisShapesNoMoreThanAnyScreenShows) {
     const Vec2 box(WidthOf(name.substr(0, 9)) + 1, SIZE);
     EXPECT_THAT(Lines(name, format, box), ElementsAre(Lines(name.substr(0, 40), format, box)[0]));
     EXPECT_FALSE(LayOutText(Repeated(U"a", 512), format).isCut);
+}
+
+TEST(Shaper, ALineShapedAgainComesOutAsItFirstDidInItsOwnFontAndDirection) {
+    const auto characters = [](const std::vector<ShapedGlyph>& glyphs) {
+        std::vector<uint32_t> order;
+        for (const ShapedGlyph& glyph : glyphs) order.push_back(glyph.character);
+        return order;
+    };
+    const Font& bold = Font::Named("Quicksand", FontWeight::Bold);
+    const Font& regular = Font::Named("Quicksand", FontWeight::Regular);
+    const std::u32string mixed = U"\u05D0\u05D1 ab";
+    const std::vector<ShapedGlyph> first = Shape(mixed, bold, false);
+    EXPECT_NE(Shape(mixed, regular, false)[3].glyph.face, first[3].glyph.face);
+    EXPECT_THAT(characters(first), ElementsAre(1, 0, 2, 3, 4));
+    EXPECT_THAT(characters(Shape(mixed, bold, true)), ElementsAre(3, 4, 2, 1, 0));
+
+    for (int i = 0; i < 200; ++i) Shape(Utf8::Decode("line " + std::to_string(i)), bold, false);
+    const std::vector<ShapedGlyph> again = Shape(mixed, bold, false);
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t i = 0; i < again.size(); ++i) {
+        EXPECT_EQ(again[i].glyph, first[i].glyph);
+        EXPECT_EQ(again[i].advance, first[i].advance);
+    }
 }
 
 TEST(Utf8, EachBrokenByteBecomesAReplacementMark) {
