@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
+#include "fixtures/RunningOn.h"
 
 using namespace Engine;
 
@@ -38,6 +39,16 @@ const Bench::Case decoding("decoding", [] {
                   "ms");
 });
 
+std::string Word(uint32_t value) {
+    return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+}
+
+std::string Chunk(const std::string& type, const std::string& data) {
+    const std::string typed = type + data;
+    return Word(uint32_t(data.size())) + typed +
+           Word(uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size()))));
+}
+
 /// A PNG with a hundred chunks of compressed text after its header, each of which inflates to 7 MB.
 std::string WithCompressedText(std::string png) {
     const std::string spaces(7'000'000, ' ');
@@ -46,16 +57,23 @@ std::string WithCompressedText(std::string png) {
     compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(spaces.data()),
               uLong(spaces.size()), Z_BEST_COMPRESSION);
     packed.resize(size);
-    const std::string typed = "zTXt" + std::string("Comment\0\0", 9) + packed;
-    const auto word = [](uint32_t value) {
-        return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-    };
-    const std::string chunk =
-        word(uint32_t(typed.size() - 4)) + typed +
-        word(uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size()))));
+    const std::string chunk = Chunk("zTXt", std::string("Comment\0\0", 9) + packed);
     constexpr size_t AFTER_HEADER = 8 + 25;
     for (int i = 0; i < 100; ++i) png.insert(AFTER_HEADER, chunk);
     return png;
+}
+
+/// A PNG of the picture whose image data goes on after its rows with 700 MB of zeros, in under a megabyte.
+std::string RunningOnPastItsRows(const Bitmap& picture) {
+    std::string rows;
+    for (int y = 0; y < picture.height; ++y) {
+        rows += '\0';  // No filter.
+        rows.append(reinterpret_cast<const char*>(&picture.pixels[size_t(y) * picture.width]),
+                    picture.width * sizeof(Bitmap::Pixel));
+    }
+    const std::string packed = RunningOnPastTheRows(rows, size_t(700) << 20);
+    const std::string header = Word(picture.width) + Word(picture.height) + std::string{8, 6, 0, 0, 0};
+    return "\x89PNG\r\n\x1A\n" + Chunk("IHDR", header) + Chunk("IDAT", packed) + Chunk("IEND", "");
 }
 
 const Bench::Case textInPictures("decoding-text", [] {
@@ -70,6 +88,14 @@ const Bench::Case textInPictures("decoding-text", [] {
         times.push_back(Bench::Ms([&] { (void)Bitmap::Decode(texts); }));
     }
     Bench::AtMost("Decoding a picture with 700 MB of compressed text", Bench::Median(times) / alone, 1.5,
+                  "x the picture alone");
+
+    const std::string runningOn = RunningOnPastItsRows(noise);
+    times.clear();
+    for (int repeat = 0; repeat < Bench::Repeats(5); ++repeat) {
+        times.push_back(Bench::Ms([&] { (void)Bitmap::Decode(runningOn); }));
+    }
+    Bench::AtMost("Decoding a picture whose image data runs on 700 MB past its rows", Bench::Median(times) / alone, 1.5,
                   "x the picture alone");
 });
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/render/detail/PngReader.h"
+
 namespace Engine {
 namespace {
 
@@ -59,55 +61,6 @@ std::optional<Claim> MeasureWebp(std::string_view file) {
     return Claim{(bits & SIDE_BITS) + 1, (bits >> 14 & SIDE_BITS) + 1};
 }
 
-/// Compressed text, which libpng inflates in full whatever it is, up to a thousand chunks of 8 MB: a few megabytes of
-/// file could keep a decoder busy for a minute. Nothing of the app reads it.
-bool IsCompressedText(std::string_view type) {
-    return type == "zTXt" || type == "iTXt";
-}
-
-/// The PNG without its compressed text, or empty when it has none. What follows a chunk that overruns the file is
-/// kept as it is, for the decoder to refuse.
-std::string WithoutCompressedText(std::string_view file) {
-    constexpr size_t SIGNATURE_SIZE = 8;
-    constexpr size_t FRAME_SIZE = 12;  // A chunk's length, type and check sum.
-    std::string kept;
-    size_t at = SIGNATURE_SIZE;
-    for (size_t end; at + FRAME_SIZE <= file.size(); at = end) {
-        end = at + FRAME_SIZE + size_t(Number(file, at, 4, true));
-        if (end > file.size()) break;
-        const bool drops = IsCompressedText(file.substr(at + 4, 4));
-        if (drops && kept.empty()) {
-            kept.reserve(file.size());
-            kept.assign(file.substr(0, at));
-        } else if (!drops && !kept.empty()) {
-            kept += file.substr(at, end - at);
-        }
-    }
-    if (!kept.empty()) kept += file.substr(at);
-    return kept;
-}
-
-/// SDL's PNG reader gives a grey picture that has a clear shade as pairs of bytes, grey and alpha, in a surface that
-/// calls them 16-bit colours.
-bool HoldsGreyAndAlpha(std::string_view file, const SDL_Surface& surface) {
-    constexpr int GREY = 0;
-    constexpr size_t COLOUR_TYPE_AT = 25;
-    return file.starts_with("\x89PNG"sv) && Number(file, COLOUR_TYPE_AT, 1, true) == GREY &&
-           surface.format->BytesPerPixel == 2 && !surface.format->palette;
-}
-
-Surface FromGreyAndAlpha(const SDL_Surface& pairs) {
-    Surface colours(SDL_CreateRGBSurfaceWithFormat(0, pairs.w, pairs.h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
-    if (!colours) return colours;
-    for (int y = 0; y < pairs.h; ++y) {
-        const auto* from = static_cast<const uint8_t*>(pairs.pixels) + ptrdiff_t(y) * pairs.pitch;
-        auto* to =
-            reinterpret_cast<Bitmap::Pixel*>(static_cast<uint8_t*>(colours->pixels) + ptrdiff_t(y) * colours->pitch);
-        for (int x = 0; x < pairs.w; ++x, from += 2) to[x] = Bitmap::Pixel(from[0], from[0], from[0], from[1]);
-    }
-    return colours;
-}
-
 /// SDL keeps its last error per thread, and by itself frees it only for the threads that it started.
 struct ThreadErrorText {
     ~ThreadErrorText() { SDL_TLSCleanup(); }
@@ -151,16 +104,21 @@ Bitmap HalvedRgb(const SDL_Surface& surface) {
     return half;
 }
 
-/// The decoded picture, which may be in any of SDL's formats.
-Result<Surface> Load(std::string_view file, int64_t maxPixels) {
+bool IsPng(std::string_view file) {
+    return file.starts_with("\x89PNG\r\n\x1A\n"sv);
+}
+
+Result<> Admit(std::string_view file, int64_t maxPixels) {
     const auto size = Bitmap::Measure(file);
     if (!size) return Failure{size.Error()};
     if (int64_t(size->x) * size->y > maxPixels) return Failure{"the picture is too large"};
+    return {};
+}
+
+/// A decoded JPEG or WebP, which may be in any of SDL's formats.
+Result<Surface> Load(std::string_view file) {
     StartCodecs();
-    const std::string plain = file.starts_with("\x89PNG"sv) ? WithoutCompressedText(file) : std::string();
-    if (!plain.empty()) file = plain;
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_TRUE), SDL_FreeSurface);
-    if (surface && HoldsGreyAndAlpha(file, *surface)) surface = FromGreyAndAlpha(*surface);
     const bool isPlain = surface && !surface->format->palette && !SDL_HasColorKey(surface.get());
     if (surface && !isPlain) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return Failure{SDL_GetError()};
@@ -199,7 +157,7 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 
 Result<glm::ivec2> Bitmap::Measure(std::string_view file) {
     std::optional<Claim> claim;
-    if (file.starts_with("\x89PNG\r\n\x1A\n"sv)) claim = MeasurePng(file);
+    if (IsPng(file)) claim = MeasurePng(file);
     if (file.starts_with("\xFF\xD8"sv)) claim = MeasureJpeg(file);
     if (file.starts_with("RIFF") && file.size() > 16 && file.substr(8, 4) == "WEBP") claim = MeasureWebp(file);
     if (!claim || claim->width < 1 || claim->height < 1) return Failure{"not a whole PNG, JPEG or WebP picture"};
@@ -210,13 +168,21 @@ Result<glm::ivec2> Bitmap::Measure(std::string_view file) {
 }
 
 Result<Bitmap> Bitmap::Decode(std::string_view file, int64_t maxPixels) {
-    const auto surface = Load(file, maxPixels);
+    if (const auto admitted = Admit(file, maxPixels); !admitted) return Failure{admitted.Error()};
+    if (IsPng(file)) return ReadPng(file);
+    const auto surface = Load(file);
     if (!surface) return Failure{surface.Error()};
     return ToBitmap(**surface);
 }
 
 Result<Bitmap> Bitmap::DecodeHalved(std::string_view file, int64_t maxPixels) {
-    const auto surface = Load(file, maxPixels);
+    if (const auto admitted = Admit(file, maxPixels); !admitted) return Failure{admitted.Error()};
+    if (IsPng(file)) {
+        auto whole = ReadPng(file);
+        if (!whole) return whole;
+        return whole->Halved();
+    }
+    const auto surface = Load(file);
     if (!surface) return Failure{surface.Error()};
     const SDL_Surface& decoded = **surface;
     if (decoded.format->format == SDL_PIXELFORMAT_RGB24 && decoded.w >= 2 && decoded.h >= 2) return HalvedRgb(decoded);

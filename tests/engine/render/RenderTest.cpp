@@ -1,6 +1,7 @@
 #include <zlib.h>
 
 #include <functional>
+#include <tuple>
 
 #include "engine/input/SyntheticInput.h"
 #include "engine/render/Camera.h"
@@ -9,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneFade.h"
 #include "engine/render/SpriteRenderer.h"
+#include "fixtures/RunningOn.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -69,10 +71,19 @@ std::string PngChunk(const std::string& type, const std::string& data) {
     return BigEndian(uint32_t(data.size()), 4) + typed + BigEndian(sum, 4);
 }
 
+std::string Compressed(const std::string& rows) {
+    std::string packed(compressBound(uLong(rows.size())), 0);
+    uLongf size = packed.size();
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()), rows.size());
+    packed.resize(size);
+    return packed;
+}
+
 /// A PNG of this colour type and depth, whose samples at each place are given whole; interlaced, its rows are
-/// written in the seven passes that each take every so many pixels.
+/// written in the seven passes that each take every so many pixels. `pack` makes the image data of the rows.
 std::string Png(int width, int height, int type, int depth, bool interlaced,
-                const std::function<std::string(int x, int y)>& samples, const std::string& chunks = "") {
+                const std::function<std::string(int x, int y)>& samples, const std::string& chunks = "",
+                const std::function<std::string(const std::string& rows)>& pack = Compressed) {
     struct Pass {
         int x, y, dx, dy;
     };
@@ -88,13 +99,10 @@ std::string Png(int width, int height, int type, int depth, bool interlaced,
             for (int x = pass.x; x < width; x += pass.dx) rows += samples(x, y);
         }
     }
-    std::string packed(compressBound(uLong(rows.size())), 0);
-    uLongf size = packed.size();
-    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()), rows.size());
-    packed.resize(size);
     const std::string header =
         BigEndian(width, 4) + BigEndian(height, 4) + std::string{char(depth), char(type), 0, 0, char(interlaced)};
-    return "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", header) + chunks + PngChunk("IDAT", packed) + PngChunk("IEND", "");
+    return "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", header) + chunks + PngChunk("IDAT", pack(rows)) +
+           PngChunk("IEND", "");
 }
 
 }  // namespace
@@ -315,6 +323,26 @@ TEST(Bitmap, APngDecodesToTheSamePixelsWhateverTextItCarries) {
         const auto decoded = Bitmap::Decode(file);
         ASSERT_TRUE(decoded) << name << ": " << decoded.Error();
         EXPECT_TRUE(decoded->pixels == noise.pixels) << name;
+    }
+}
+
+TEST(Bitmap, APngIsReadToItsLastRowAndNoFurtherWhateverItsImageDataHoldsAfterIt) {
+    // The rows, and then in the same stream 64 MB of zeros, which inflate for a second, to a stream's end or cut off.
+    const auto runsOn = [](bool toAnEnd) {
+        return [=](const std::string& rows) { return RunningOnPastTheRows(rows, 64 << 20, toAnEnd); };
+    };
+    const auto sample = [](int x, int y) { return std::string{char(x * 9), char(y * 20), char(x ^ y), '\xFF'}; };
+    for (const bool toAnEnd : {true, false}) {
+        for (const auto& [width, height, interlaced] : {std::tuple{13, 7, false}, {13, 7, true}, {1, 1, true}}) {
+            const std::string file = Png(width, height, 6, 8, interlaced, sample, "", runsOn(toAnEnd));
+            const std::string where =
+                fmt::format("{}x{}{}{}", width, height, interlaced ? " interlaced" : "", toAnEnd ? "" : ", cut off");
+            const auto decoded = Bitmap::Decode(file);
+            ASSERT_TRUE(decoded) << where << ": " << decoded.Error();
+            for (const auto& [x, y] : {std::pair{width - 1, height - 1}, {width / 2, height / 2}}) {
+                EXPECT_EQ(decoded->At(x, y), Pixel(x * 9, y * 20, x ^ y, 255)) << where;
+            }
+        }
     }
 }
 
