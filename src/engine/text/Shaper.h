@@ -23,6 +23,7 @@ bool IsRightToLeft(std::u32string_view paragraph);
 size_t ShapedLength(std::u32string_view line, const Font& font);
 
 /// The glyphs of one line as they stand from left to right: kerned, joined, reordered, each from a font that has it.
+/// Main thread, as fonts are: the lines shaped last are kept.
 std::vector<ShapedGlyph> Shape(std::u32string_view line, const Font& font, bool rightToLeft);
 
 }  // namespace Engine
