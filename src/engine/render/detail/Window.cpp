@@ -64,37 +64,54 @@ int OnDisplayLost(void*) {
     _exit(1);
 }
 
-/// The X library is SDL's to load; this finds it only when it is loaded already.
+/// The X library, which is SDL's to load: this finds it only when it is loaded already, and keeps it loaded while it
+/// lives.
+class XLibrary {
+public:
+    XLibrary() : handle(dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD)) {}
+    ~XLibrary() {
+        if (handle) dlclose(handle);
+    }
+    XLibrary(const XLibrary&) = delete;
+    XLibrary& operator=(const XLibrary&) = delete;
+
+    /// Null when the library or the function is missing.
+    template <class Function>
+    Function* Find(const char* name) const {
+        return handle ? reinterpret_cast<Function*>(dlsym(handle, name)) : nullptr;
+    }
+
+private:
+    void* handle;
+};
+
 void EndAtOnceWhenTheDisplayIsLost() {
     if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
-    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
-    if (!xlib) return;
     using Handler = int (*)(void*);
-    if (auto* set = reinterpret_cast<Handler (*)(Handler)>(dlsym(xlib, "XSetIOErrorHandler"))) set(OnDisplayLost);
-    dlclose(xlib);
+    if (auto* set = XLibrary().Find<Handler(Handler)>("XSetIOErrorHandler")) set(OnDisplayLost);
 }
 
 /// A connection of the app's own to the X display, for as long as it lives. An X server starts afresh once its last
 /// client has gone, and refuses connections while it does, which on a loaded machine takes a while.
 class HeldDisplay {
 public:
-    HeldDisplay() {
-        xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
-        const auto open = xlib ? reinterpret_cast<void* (*)(const char*)>(dlsym(xlib, "XOpenDisplay")) : nullptr;
-        close = xlib ? reinterpret_cast<int (*)(void*)>(dlsym(xlib, "XCloseDisplay")) : nullptr;
-        if (open && close) display = open(nullptr);
+    HeldDisplay() : close(xlib.Find<int(void*)>("XCloseDisplay")) {
+        if (auto* open = xlib.Find<void*(const char*)>("XOpenDisplay"); open && close) display = open(nullptr);
     }
     ~HeldDisplay() {
         if (display) close(display);
-        if (xlib) dlclose(xlib);
     }
     HeldDisplay(const HeldDisplay&) = delete;
     HeldDisplay& operator=(const HeldDisplay&) = delete;
 
+    /// Null when there is none.
+    void* Get() const { return display; }
+    const XLibrary& Library() const { return xlib; }
+
 private:
-    void* xlib = nullptr;
+    XLibrary xlib;
+    int (*close)(void*);
     void* display = nullptr;
-    int (*close)(void*) = nullptr;
 };
 
 /// The bits of red, green and blue in the pixels of the X screen, which the frame's must match: EGL otherwise may pair
@@ -102,17 +119,10 @@ private:
 glm::ivec3 ScreenChannelBits() {
     constexpr glm::ivec3 USUAL{8, 8, 8};
     if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return USUAL;
-    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
-    if (!xlib) return USUAL;
-    const auto open = reinterpret_cast<void* (*)(const char*)>(dlsym(xlib, "XOpenDisplay"));
-    const auto screen = reinterpret_cast<int (*)(void*)>(dlsym(xlib, "XDefaultScreen"));
-    const auto depth = reinterpret_cast<int (*)(void*, int)>(dlsym(xlib, "XDefaultDepth"));
-    const auto close = reinterpret_cast<int (*)(void*)>(dlsym(xlib, "XCloseDisplay"));
-    void* display = open && screen && depth && close ? open(nullptr) : nullptr;
-    const int bits = display ? depth(display, screen(display)) : 24;
-    if (display) close(display);
-    dlclose(xlib);
-    switch (bits) {
+    const HeldDisplay held;
+    auto* const screen = held.Library().Find<int(void*)>("XDefaultScreen");
+    auto* const depth = held.Library().Find<int(void*, int)>("XDefaultDepth");
+    switch (held.Get() && screen && depth ? depth(held.Get(), screen(held.Get())) : 24) {
         case 15: return {5, 5, 5};
         case 16: return {5, 6, 5};
         case 30: return {10, 10, 10};
