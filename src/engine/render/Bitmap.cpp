@@ -61,6 +61,39 @@ std::optional<Claim> MeasureWebp(std::string_view file) {
     return Claim{(bits & SIDE_BITS) + 1, (bits >> 14 & SIDE_BITS) + 1};
 }
 
+/// Compressed text, which libpng inflates in full whatever it is, up to a thousand chunks of 8 MB: a few megabytes of
+/// file could keep a decoder busy for a minute. Nothing of the app reads it.
+bool IsCompressedText(std::string_view type) {
+    return type == "zTXt" || type == "iTXt";
+}
+
+/// The PNG without its compressed text, or empty when it has none. What follows a chunk that overruns the file is
+/// kept as it is, for the decoder to refuse.
+std::string WithoutCompressedText(std::string_view file) {
+    constexpr size_t SIGNATURE_SIZE = 8;
+    constexpr size_t FRAME_SIZE = 12;  // A chunk's length, type and check sum.
+    std::string kept;
+    size_t at = SIGNATURE_SIZE;
+    for (size_t end; at + FRAME_SIZE <= file.size(); at = end) {
+        end = at + FRAME_SIZE + size_t(Number(file, at, 4, true));
+        if (end > file.size()) break;
+        const bool drops = IsCompressedText(file.substr(at + 4, 4));
+        if (drops && kept.empty()) {
+            kept.reserve(file.size());
+            kept.assign(file.substr(0, at));
+        } else if (!drops && !kept.empty()) {
+            kept += file.substr(at, end - at);
+        }
+    }
+    if (!kept.empty()) kept += file.substr(at);
+    return kept;
+}
+
+Result<Bitmap> DecodePng(std::string_view file) {
+    const std::string plain = WithoutCompressedText(file);
+    return ReadPng(plain.empty() ? file : std::string_view(plain));
+}
+
 /// SDL keeps its last error per thread, and by itself frees it only for the threads that it started.
 struct ThreadErrorText {
     ~ThreadErrorText() { SDL_TLSCleanup(); }
@@ -169,7 +202,7 @@ Result<glm::ivec2> Bitmap::Measure(std::string_view file) {
 
 Result<Bitmap> Bitmap::Decode(std::string_view file, int64_t maxPixels) {
     if (const auto admitted = Admit(file, maxPixels); !admitted) return Failure{admitted.Error()};
-    if (IsPng(file)) return ReadPng(file);
+    if (IsPng(file)) return DecodePng(file);
     const auto surface = Load(file);
     if (!surface) return Failure{surface.Error()};
     return ToBitmap(**surface);
@@ -178,7 +211,7 @@ Result<Bitmap> Bitmap::Decode(std::string_view file, int64_t maxPixels) {
 Result<Bitmap> Bitmap::DecodeHalved(std::string_view file, int64_t maxPixels) {
     if (const auto admitted = Admit(file, maxPixels); !admitted) return Failure{admitted.Error()};
     if (IsPng(file)) {
-        auto whole = ReadPng(file);
+        auto whole = DecodePng(file);
         if (!whole) return whole;
         return whole->Halved();
     }

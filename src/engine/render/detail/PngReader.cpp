@@ -13,41 +13,6 @@ namespace {
 /// How much of the file libpng is given at a time, so that reading stops soon after the last row.
 constexpr size_t PIECE_BYTES = 4096;
 
-constexpr size_t SIGNATURE_SIZE = 8;
-constexpr size_t FRAME_SIZE = 12;  // A chunk's length, type and check sum.
-
-uint32_t BigEndian32(std::string_view file, size_t at) {
-    uint32_t value = 0;
-    for (size_t i = at; i < at + 4; ++i) value = value << 8 | (i < file.size() ? uint8_t(file[i]) : 0);
-    return value;
-}
-
-/// Compressed text, which libpng inflates in full whatever it is, up to a thousand chunks of 8 MB: a few megabytes of
-/// file could keep a decoder busy for a minute. Nothing of the app reads it.
-bool IsCompressedText(std::string_view type) {
-    return type == "zTXt" || type == "iTXt";
-}
-
-/// The PNG without its compressed text, or empty when it has none. What follows a chunk that overruns the file is
-/// kept as it is, for the decoder to refuse.
-std::string WithoutCompressedText(std::string_view file) {
-    std::string kept;
-    size_t at = SIGNATURE_SIZE;
-    for (size_t end; at + FRAME_SIZE <= file.size(); at = end) {
-        end = at + FRAME_SIZE + BigEndian32(file, at);
-        if (end > file.size()) break;
-        const bool drops = IsCompressedText(file.substr(at + 4, 4));
-        if (drops && kept.empty()) {
-            kept.reserve(file.size());
-            kept.assign(file.substr(0, at));
-        } else if (!drops && !kept.empty()) {
-            kept += file.substr(at, end - at);
-        }
-    }
-    if (!kept.empty()) kept += file.substr(at);
-    return kept;
-}
-
 /// Where each of the seven passes of an interlaced picture starts.
 constexpr std::array<png_uint_32, 7> PASS_LEFT{0, 4, 0, 2, 0, 1, 0};
 constexpr std::array<png_uint_32, 7> PASS_TOP{0, 0, 4, 0, 2, 0, 1};
@@ -100,9 +65,6 @@ void OnRow(png_structp png, png_bytep pixels, png_uint_32 row, int pass) {
 }  // namespace
 
 Result<Bitmap> ReadPng(std::string_view file) {
-    const std::string plain = WithoutCompressedText(file);
-    if (!plain.empty()) file = plain;
-
     Reading reading;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, OnError, OnWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
