@@ -10,6 +10,7 @@
 
 #include <iostream>
 
+#include "fixtures/Png.h"
 #include "fixtures/TestHost.h"
 #include "support/Belongings.h"
 #include "support/HollowJpeg.h"
@@ -158,13 +159,6 @@ void AppendWord(std::string& bytes, uint32_t word) {
     for (int shift = 24; shift >= 0; shift -= 8) bytes += char(word >> shift);
 }
 
-void AppendChunk(std::string& png, const char* type, const std::string& data) {
-    AppendWord(png, uint32_t(data.size()));
-    const std::string typed = type + data;
-    png += typed;
-    AppendWord(png, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size()))));
-}
-
 /// A whole PNG of one colour, compressed a row at a time, so that the test never holds its pixels.
 std::string PlainPng(uint32_t width, uint32_t height) {
     std::string header;
@@ -191,11 +185,7 @@ std::string PlainPng(uint32_t width, uint32_t height) {
     }
     deflateEnd(&stream);
 
-    std::string png = "\x89PNG\r\n\x1A\n";
-    AppendChunk(png, "IHDR", header);
-    AppendChunk(png, "IDAT", packed);
-    AppendChunk(png, "IEND", "");
-    return png;
+    return "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", header) + PngChunk("IDAT", packed) + PngChunk("IEND", "");
 }
 
 /// A sound bank bundle, as the host holds them.

@@ -8,7 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
-#include "fixtures/RunningOn.h"
+#include "fixtures/Png.h"
 
 using namespace Engine;
 
@@ -43,12 +43,6 @@ std::string Word(uint32_t value) {
     return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
 }
 
-std::string Chunk(const std::string& type, const std::string& data) {
-    const std::string typed = type + data;
-    return Word(uint32_t(data.size())) + typed +
-           Word(uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size()))));
-}
-
 /// A PNG with a hundred chunks of compressed text after its header, each of which inflates to 7 MB.
 std::string WithCompressedText(std::string png) {
     const std::string spaces(7'000'000, ' ');
@@ -57,7 +51,7 @@ std::string WithCompressedText(std::string png) {
     compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(spaces.data()),
               uLong(spaces.size()), Z_BEST_COMPRESSION);
     packed.resize(size);
-    const std::string chunk = Chunk("zTXt", std::string("Comment\0\0", 9) + packed);
+    const std::string chunk = PngChunk("zTXt", std::string("Comment\0\0", 9) + packed);
     constexpr size_t AFTER_HEADER = 8 + 25;
     for (int i = 0; i < 100; ++i) png.insert(AFTER_HEADER, chunk);
     return png;
@@ -73,7 +67,7 @@ std::string RunningOnPastItsRows(const Bitmap& picture) {
     }
     const std::string packed = RunningOnPastTheRows(rows, size_t(700) << 20);
     const std::string header = Word(picture.width) + Word(picture.height) + std::string{8, 6, 0, 0, 0};
-    return "\x89PNG\r\n\x1A\n" + Chunk("IHDR", header) + Chunk("IDAT", packed) + Chunk("IEND", "");
+    return "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", header) + PngChunk("IDAT", packed) + PngChunk("IEND", "");
 }
 
 const Bench::Case textInPictures("decoding-text", [] {

@@ -10,7 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneFade.h"
 #include "engine/render/SpriteRenderer.h"
-#include "fixtures/RunningOn.h"
+#include "fixtures/Png.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -63,12 +63,6 @@ std::string BigEndian(uint32_t value, int bytes) {
     std::string word;
     for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) word += char(value >> shift);
     return word;
-}
-
-std::string PngChunk(const std::string& type, const std::string& data) {
-    const std::string typed = type + data;
-    const auto sum = uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size())));
-    return BigEndian(uint32_t(data.size()), 4) + typed + BigEndian(sum, 4);
 }
 
 std::string Compressed(const std::string& rows) {
