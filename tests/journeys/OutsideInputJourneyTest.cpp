@@ -10,10 +10,10 @@
 
 #include <iostream>
 
+#include "fixtures/Jpeg.h"
 #include "fixtures/Png.h"
 #include "fixtures/TestHost.h"
 #include "support/Belongings.h"
-#include "support/HollowJpeg.h"
 #include "support/TestBundle.h"
 #include "support/ToneBank.h"
 #include "support/VorbisHeaders.h"
@@ -404,6 +404,18 @@ const Case CASES[] = {
          const json objects = app.Do("tree")["objects"];
          EXPECT_EQ(std::ranges::count(objects, "Unreadable", [](const json& object) { return object["name"]; }), 6)
              << "each is marked as one that cannot be read";
+         test.Bounded(app, "picker open");
+     }},
+    {"SixPhotosThatRepeatTheirLastScanTenThousandTimes",
+     [](OutsideInputJourney& test) {
+         const auto first =
+             test.phone.folder.Write("pictures/0.jpg", RepeatingItsLastScan(HollowJpeg(6'000, 4'000, true), 10'000));
+         for (int i = 1; i < 6; ++i)
+             std::filesystem::create_hard_link(first, first.parent_path() / fmt::format("{}.jpg", i));
+         Drive& app = test.Home();
+         app.DoAll({"tap user_photo_slime", "until shown 5.jpg", "until shown 0.jpg/Unreadable", "wait 1"});
+         const json objects = app.Do("tree")["objects"];
+         EXPECT_EQ(std::ranges::count(objects, "Unreadable", [](const json& object) { return object["name"]; }), 6);
          test.Bounded(app, "picker open");
      }},
     {"ADataFolderThatOthersCanWrite",

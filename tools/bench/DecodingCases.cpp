@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
+#include "fixtures/Jpeg.h"
 #include "fixtures/Png.h"
 
 using namespace Engine;
@@ -90,6 +91,17 @@ const Bench::Case textInPictures("decoding-text", [] {
         times.push_back(Bench::Ms([&] { (void)Bitmap::Decode(runningOn); }));
     }
     Bench::AtMost("Decoding a picture whose image data runs on 700 MB past its rows", Bench::Median(times) / alone, 1.5,
+                  "x the picture alone");
+
+    // 24 million pixels, the most that a photo may be, in a few hundred bytes: its blocks are all but empty.
+    const std::string scans = HollowJpeg(6'000, 4'000, true);
+    const std::string repeated = RepeatingItsLastScan(scans, 1'000);
+    const double scansAlone = Bench::MedianMs([&] { (void)Bitmap::Decode(scans); });
+    times.clear();
+    for (int repeat = 0; repeat < Bench::Repeats(5); ++repeat) {
+        times.push_back(Bench::Ms([&] { (void)Bitmap::Decode(repeated); }));
+    }
+    Bench::AtMost("Decoding a JPEG that repeats its last scan a thousand times", Bench::Median(times) / scansAlone, 1.5,
                   "x the picture alone");
 });
 

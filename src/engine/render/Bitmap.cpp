@@ -16,6 +16,10 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int MAX_SIDE = 16384;
 constexpr int64_t MAX_PIXELS = 110'000'000;
+/// Of a JPEG. Each scan is a pass over all of the picture's blocks, and nothing stops a file from repeating one: a
+/// scan of nearly empty blocks takes a few dozen bytes, so a megabyte would keep a decoder busy for a minute. A
+/// progressive JPEG is written in about ten; this is far more than any encoder's script.
+constexpr int64_t MAX_SCANS = 256;
 
 /// Bytes past the end read as zero.
 int64_t Number(std::string_view file, size_t at, int length, bool bigEndian) {
@@ -30,6 +34,7 @@ int64_t Number(std::string_view file, size_t at, int length, bool bigEndian) {
 struct Claim {
     int64_t width;
     int64_t height;
+    int64_t scans = 1;
 };
 
 std::optional<Claim> MeasurePng(std::string_view file) {
@@ -37,13 +42,43 @@ std::optional<Claim> MeasurePng(std::string_view file) {
     return Claim{Number(file, 16, 4, true), Number(file, 20, 4, true)};
 }
 
+constexpr int JPEG_END = 0xD9;
+constexpr int JPEG_SCAN = 0xDA;
+
+/// Where the next marker of a JPEG begins, from inside a segment's data or its scan's: a byte of 0xFF that is followed
+/// by one that is not 0 (which stands for the byte itself), 0xFF (fill) or a restart's marker (part of a scan).
+size_t NextJpegMarker(std::string_view file, size_t from) {
+    for (size_t at = file.find('\xFF', from); at != file.npos && at + 1 < file.size(); at = file.find('\xFF', at + 1)) {
+        const auto next = uint8_t(file[at + 1]);
+        if (next != 0 && next != 0xFF && (next & 0xF8) != 0xD0) return at;
+    }
+    return file.npos;
+}
+
+/// The scans from the one at `at` to the end, as the decoder meets them. All markers but the end's and the temporary
+/// one carry their length.
+int64_t CountScans(std::string_view file, size_t at) {
+    constexpr int TEMPORARY = 0x01;
+    int64_t scans = 0;
+    for (; at != file.npos; at = NextJpegMarker(file, at)) {
+        const auto marker = Number(file, at + 1, 1, true);
+        if (marker == JPEG_END) break;
+        scans += marker == JPEG_SCAN;
+        at += 2 + (marker == TEMPORARY ? 0 : Number(file, at + 2, 2, true));
+    }
+    return scans;
+}
+
 /// The decoder would quietly pad a JPEG that is cut short, so its end marker is looked for here.
 std::optional<Claim> MeasureJpeg(std::string_view file) {
-    constexpr int START_OF_SCAN = 0xDA;
     std::optional<Claim> claim;
     for (size_t at = 2; Number(file, at, 1, true) == 0xFF;) {
         const auto marker = Number(file, at + 1, 1, true);
-        if (marker == START_OF_SCAN) return file.find("\xFF\xD9", at) != file.npos ? claim : std::nullopt;
+        if (marker == JPEG_SCAN) {
+            if (!claim || file.find("\xFF\xD9", at) == file.npos) return std::nullopt;
+            claim->scans = CountScans(file, at);
+            return claim;
+        }
         const bool startsFrame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startsFrame && !claim) claim = {Number(file, at + 7, 2, true), Number(file, at + 5, 2, true)};
         at += marker == 0xFF ? 1 : 2 + Number(file, at + 2, 2, true);
@@ -197,6 +232,7 @@ Result<glm::ivec2> Bitmap::Measure(std::string_view file) {
     if (std::max(claim->width, claim->height) > MAX_SIDE || claim->width * claim->height > MAX_PIXELS) {
         return Failure{"the picture is too large"};
     }
+    if (claim->scans > MAX_SCANS) return Failure{"the picture is drawn in too many scans"};
     return glm::ivec2(claim->width, claim->height);
 }
 

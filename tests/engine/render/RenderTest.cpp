@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneFade.h"
 #include "engine/render/SpriteRenderer.h"
+#include "fixtures/Jpeg.h"
 #include "fixtures/Png.h"
 #include "support/EngineTest.h"
 
@@ -284,6 +285,38 @@ TEST(Bitmap, DecodesWhatItEncodesAndRefusesFilesThatAreCutShortOrClaimAHugeSize)
     std::string huge = picture.EncodePng();
     huge[17] = huge[21] = 1;
     EXPECT_EQ(Bitmap::Decode(huge).Error(), "the picture is too large");
+}
+
+TEST(Bitmap, AJpegIsTakenInAsManyScansAsAnEncoderWritesAndRefusedInMore) {
+    Bitmap noise(48, 32);
+    uint32_t seed = 1;
+    for (Bitmap::Pixel& pixel : noise.pixels) pixel = Bitmap::Pixel((seed = seed * 1664525 + 1013904223) >> 8);
+    const std::string progressive = HollowJpeg(64, 48, true);
+    const std::string sequential = noise.EncodeJpeg(100);  // Its one scan is full of bytes of 0xFF, each stuffed.
+    ASSERT_NE(sequential.find(std::string("\xFF\0", 2)), std::string::npos);
+    const auto scansOf = [](const std::string& jpeg) {
+        int scans = 0;
+        for (size_t at = jpeg.find("\xFF\xDA"); at != std::string::npos; at = jpeg.find("\xFF\xDA", at + 1)) ++scans;
+        return scans;
+    };
+    ASSERT_EQ(scansOf(progressive), 10);
+    const struct {
+        const std::string& jpeg;
+        int scans;
+        bool taken;
+    } cases[] = {{progressive, 10, true},
+                 {progressive, 256, true},
+                 {progressive, 257, false},
+                 {sequential, 1, true},
+                 {sequential, 300, false}};
+    for (const auto& [jpeg, scans, taken] : cases) {
+        const std::string file = RepeatingItsLastScan(jpeg, scans - scansOf(jpeg));
+        const auto size = Bitmap::Measure(file);
+        EXPECT_EQ(size ? "" : size.Error(), taken ? "" : "the picture is drawn in too many scans") << scans;
+        if (taken && &jpeg == &progressive) {
+            EXPECT_EQ(Bitmap::Decode(file)->width, 64) << scans;
+        }
+    }
 }
 
 TEST(Bitmap, APngDecodesToTheSamePixelsWhateverTextItCarries) {

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Texture.h"
+#include "fixtures/Jpeg.h"
 #include "fixtures/TempFolder.h"
 #include "platform/gallery/Gallery.h"
-#include "support/HollowJpeg.h"
 
 using Engine::Bitmap;
 using namespace std::string_literals;
