@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <thread>
+
 #include "support/Phone.h"
+#include "support/SmallDisk.h"
 
 using namespace testing;
 
@@ -99,6 +102,33 @@ TEST_F(Launch, WithoutAWorkingSoundDeviceSaysAtMostThatItPlaysSilently) {
             << environment;
         EXPECT_EQ(Errors(), errors) << environment;
     }
+}
+
+TEST_F(Launch, PlaysOnThroughANewDeviceWhenItsOwnGoesAway) {
+    // The disk driver's device goes away when a write fails, as a sound server's does when it restarts.
+    SmallDisk disk(phone.folder / "sound");
+    if (!disk.IsMounted()) GTEST_SKIP() << "A small disk needs the right to mount one";
+    const auto played = [&] {
+        std::error_code missing;
+        return std::filesystem::file_size(phone.folder / "sound/sound.raw", missing);
+    };
+    // Until a second after `from`, or for ten seconds, whether a second of sound is played.
+    const auto plays = [&](uintmax_t from) {
+        for (int tenth = 0; tenth < 100; ++tenth) {
+            if (played() > from + 100'000) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    };
+    ASSERT_EQ(Shell("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=sound/sound.raw $APP 2> app-errors & echo -n $! > app"), 0);
+    const std::string app = phone.folder.Read("app");
+    ASSERT_TRUE(plays(0));
+    disk.Fill();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    disk.MakeRoom();
+    EXPECT_TRUE(plays(played())) << "the sound goes on through the device that is found in its place";
+    EXPECT_EQ(Shell("kill -TERM " + app + "; while kill -0 " + app + " 2>/dev/null; do sleep 0.1; done"), 0);
+    EXPECT_EQ(phone.folder.Read("app-errors"), "");
 }
 
 TEST(StartUp, ShowsThePrivacyNoticeOnlyWithoutConsentAndGoesOnFromEitherButton) {

@@ -54,6 +54,9 @@ constexpr float FIRMEST_TOUCH_GAIN = 1.2f;
 constexpr float LIGHTEST_TOUCH_BRIGHTNESS = 0.5f;  // A light touch dulls the highs too, as a soft contact does.
 constexpr size_t DECODED_BANKS = 4;
 
+constexpr float FIRST_SECONDS_BETWEEN_OPENINGS = 1;
+constexpr float MOST_SECONDS_BETWEEN_OPENINGS = 30;
+
 /// The members that run threads come last, so that they stop before what they read is destroyed.
 struct System {
     std::vector<std::unique_ptr<Bank>> banks;
@@ -62,6 +65,10 @@ struct System {
     std::map<std::string, EventDescription*, std::less<>> events;
     std::vector<Slot> slots;
     double framesOwed = 0;
+    bool isDeviceLost = false;  ///< Once it is, another is looked for while there is none.
+    float secondsToOpening = 0;
+    float nextWait = 0;
+    float secondsPlaying = 0;
     Mixer mixer;
     Worker decoder;
     std::unique_ptr<Speaker> speaker;
@@ -130,6 +137,34 @@ const Clip* PickVariant(EventDescription& event) {
     const int count = int(event.variants.size());
     event.lastVariant = (event.lastVariant + Random::Range(1, count)) % count;
     return event.variants[event.lastVariant];
+}
+
+/// The mixer is pulled by the device's thread while it lives, and by `Advance` on the frame's thread otherwise.
+Result<> TryDevice(System& system) {
+    auto speaker = Speaker::Open(system.mixer);
+    if (!speaker) return Failure{speaker.Error()};
+    system.speaker = std::move(*speaker);
+    system.secondsPlaying = 0;
+    return {};
+}
+
+/// A device that has gone away, as a sound server's does when it restarts, is closed, and the default one opened in
+/// its place as soon as it can be: at once, and then at waits that grow while each one found goes away again.
+void KeepDevice(System& system, float seconds) {
+    if (system.speaker && system.speaker->IsPlaying()) {
+        if ((system.secondsPlaying += seconds) >= MOST_SECONDS_BETWEEN_OPENINGS) system.nextWait = 0;
+        return;
+    }
+    if (system.speaker) {
+        system.speaker.reset();
+        system.isDeviceLost = true;
+        system.secondsToOpening = system.nextWait;
+        Log::Info("The sound device went away");
+    }
+    if (!system.isDeviceLost || (system.secondsToOpening -= seconds) > 0) return;
+    system.nextWait = std::clamp(2 * system.nextWait, FIRST_SECONDS_BETWEEN_OPENINGS, MOST_SECONDS_BETWEEN_OPENINGS);
+    system.secondsToOpening = system.nextWait;
+    if (TryDevice(system)) Log::Info("A sound device was found");
 }
 
 }  // namespace
@@ -261,12 +296,10 @@ void AddGatedEvent(std::string_view path, std::vector<int16_t> samples) {
 void OpenDevice() {
     System& system = GetSystem();
     if (system.speaker) return;
-    if (auto speaker = Speaker::Open(system.mixer)) {
-        system.speaker = std::move(*speaker);
-    } else {
+    if (const auto opened = TryDevice(system); !opened) {
         // In every build, since it is not a fault: the person at the machine is to know why it is silent.
         fmt::print(stderr, "{}: no sound device; playing silently\n", program_invocation_short_name);
-        Log::Info("No sound: {}", speaker.Error());
+        Log::Info("No sound: {}", opened.Error());
     }
 }
 
@@ -281,6 +314,7 @@ void SetSuspended(bool suspended) {
 void Advance(float seconds) {
     System& system = GetSystem();
     DropOldestBank(system);
+    KeepDevice(system, seconds);
     if (system.speaker) return;
     std::array<int16_t, 2048> buffer;
     system.framesOwed += double(std::min(seconds, MOST_SECONDS_MIXED)) * SAMPLE_RATE;

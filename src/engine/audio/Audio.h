@@ -60,7 +60,8 @@ void PrepareBank(std::string_view name);
 /// A path that exists already is left as it is.
 void AddGatedEvent(std::string_view path, std::vector<int16_t> samples);
 
-/// Sends the mix to the speaker. Without this call, or without a speaker, `Advance` mixes into memory.
+/// Sends the mix to the speaker, and to another in its place when it goes away. Without this call, or without a
+/// speaker, `Advance` mixes into memory.
 void OpenDevice();
 /// Silences everything and forgets every bank and instance.
 void Shutdown();

@@ -47,6 +47,10 @@ Result<std::unique_ptr<Speaker>> Speaker::Open(Mixer& mixer) {
     return std::make_unique<Speaker>(device);
 }
 
+bool Speaker::IsPlaying() const {
+    return SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING;
+}
+
 Speaker::~Speaker() {
     SDL_CloseAudioDevice(device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -19,6 +19,9 @@ public:
     Speaker& operator=(const Speaker&) = delete;
     ~Speaker();
 
+    /// False once the device has gone away, as a sound server's does when it restarts: nothing more is pulled.
+    bool IsPlaying() const;
+
 private:
     uint32_t device;
 };
