@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -28,22 +30,27 @@ public:
         return object;
     }
 
-    /// Decodes these objects of the bundle, or resources, side by side, each on a thread of its own, so that `Load`
-    /// then finds them decoded and the wait is the longest one's rather than their sum. What it gives keeps them
-    /// decoded meanwhile; failures are left for `Load` to report.
+    /// Decodes these objects of the bundle, or resources, side by side on up to `MOST_DECODING_THREADS`, so that
+    /// `Load` then finds them decoded and the wait is the longest one's rather than their sum. What it gives keeps
+    /// them decoded meanwhile; failures are left for `Load` to report.
     template <class T>
     std::vector<std::shared_ptr<T>> DecodeTogether(const std::vector<std::string>& names) {
         std::vector<std::shared_ptr<T>> decoded(names.size());
-        const auto decode = [&](size_t i) {
-            Bundle* holder = bundle.Contains(names[i]) ? &bundle : Resources::HolderOf(names[i]);
-            if (holder) decoded[i] = holder->Load<T>(names[i]);
+        std::atomic<size_t> next = 0;
+        const auto decodeNext = [&] {
+            for (size_t i; (i = next++) < names.size();) {
+                Bundle* holder = bundle.Contains(names[i]) ? &bundle : Resources::HolderOf(names[i]);
+                if (holder) decoded[i] = holder->Load<T>(names[i]);
+            }
         };
         std::vector<std::jthread> helpers;
-        for (size_t i = 1; i < names.size(); ++i) helpers.emplace_back(decode, i);
-        if (!names.empty()) decode(0);
+        for (size_t i = 1; i < std::min(names.size(), MOST_DECODING_THREADS); ++i) helpers.emplace_back(decodeNext);
+        decodeNext();
         helpers.clear();  // Joins them.
         return decoded;
     }
+    /// Each holds what it decodes at its whole size until it is done.
+    static constexpr size_t MOST_DECODING_THREADS = 4;
 
     /// Decodes a resource now, as the first of `Types` that it is, so that it is at hand later.
     template <class... Types>

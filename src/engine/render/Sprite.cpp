@@ -38,6 +38,15 @@ std::shared_ptr<Sprite> Sprite::Of(std::shared_ptr<Texture> texture) {
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Read(AssetReader& reader) {
     auto atlas = std::make_shared<SpriteAtlas>();
+    std::vector<std::string> textures;
+    for (const auto& [name, fields] : reader.Fields().at("sprites").items()) {
+        if (const auto texture = fields.find("texture"); texture != fields.end() && texture->is_string()) {
+            textures.push_back(*texture);
+        }
+    }
+    std::ranges::sort(textures);
+    textures.erase(std::ranges::unique(textures).begin(), textures.end());  // Pages that sprites share.
+    const auto decoded = reader.DecodeTogether<Texture>(textures);
     for (const auto& [name, fields] : reader.Fields().at("sprites").items()) {
         atlas->sprites.push_back(ReadSprite(reader, name, fields));
     }
