@@ -3,10 +3,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-// libjpeg's header needs the standard input and output declared first.
-#include <jpeglib.h>
 #include <zlib.h>
-#include <cstdio>
 
 #include <iostream>
 
@@ -208,39 +205,6 @@ std::string RepeatingBank(const std::string& bank, int references, const std::st
     const std::string index = json{{"name", bank}, {"events", {event}}}.dump();
     const auto size = uint32_t(index.size());
     return "VBNK" + std::string{char(size), char(size >> 8), char(size >> 16), char(size >> 24)} + index + clip;
-}
-
-/// A JPEG of a wide gradient, written a row at a time so that the test holds no more than a row of it.
-std::string Panorama(int width, int height) {
-    jpeg_compress_struct info;
-    jpeg_error_mgr error;
-    info.err = jpeg_std_error(&error);
-    jpeg_create_compress(&info);
-    unsigned char* bytes = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &bytes, &size);
-    info.image_width = JDIMENSION(width);
-    info.image_height = JDIMENSION(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 50, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(size_t(width) * 3);
-    while (info.next_scanline < info.image_height) {
-        for (int x = 0; x < width; ++x) {
-            row[size_t(x) * 3] = uint8_t(x * 255 / width);
-            row[size_t(x) * 3 + 1] = uint8_t(info.next_scanline * 255 / info.image_height);
-            row[size_t(x) * 3 + 2] = 128;
-        }
-        JSAMPROW line = row.data();
-        jpeg_write_scanlines(&info, &line, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::string file(reinterpret_cast<char*>(bytes), size);
-    jpeg_destroy_compress(&info);
-    std::free(bytes);
-    return file;
 }
 
 std::string Table(int columns, int rows) {
