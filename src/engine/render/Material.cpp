@@ -42,8 +42,14 @@ std::shared_ptr<Material> Material::Read(AssetReader& reader) {
     const Json textures = fields.value("textures", Json::object());
     std::vector<std::string> names;
     for (const auto& [property, name] : textures.items()) names.push_back(name);
+    std::ranges::sort(names);
+    names.erase(std::ranges::unique(names).begin(), names.end());
     const auto decoded = reader.DecodeTogether<Texture>(names);
-    for (const auto& [property, name] : textures.items()) material->SetTexture(property, reader.Load<Texture>(name));
+    for (const auto& [property, name] : textures.items()) {
+        auto texture = reader.Load<Texture>(name);
+        if (!texture) return nullptr;  // Which says why; the others that name it are not tried again.
+        material->SetTexture(property, std::move(texture));
+    }
     const Json values = fields.value("values", Json::object());
     for (const auto& [property, value] : values.items()) {
         material->SetVector(property, value.is_number() ? Vec4(value.get<float>())

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/assets/AssetReader.h"
+#include "engine/core/Log.h"
 
 namespace Engine {
 namespace {
@@ -36,19 +38,31 @@ std::shared_ptr<Sprite> Sprite::Of(std::shared_ptr<Texture> texture) {
     return std::make_shared<Sprite>(Sprite{.texture = texture, .rect = {{0, 0}, texture->Size()}});
 }
 
+/// A page that cannot be decoded costs only its own sprites: one damaged page would otherwise take every other with it.
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Read(AssetReader& reader) {
-    auto atlas = std::make_shared<SpriteAtlas>();
-    std::vector<std::string> textures;
-    for (const auto& [name, fields] : reader.Fields().at("sprites").items()) {
-        if (const auto texture = fields.find("texture"); texture != fields.end() && texture->is_string()) {
-            textures.push_back(*texture);
-        }
+    const Json& sprites = reader.Fields().at("sprites");
+    const auto pageOf = [](const Json& fields) {
+        const auto page = fields.find("texture");
+        return page != fields.end() && page->is_string() ? page->get<std::string>() : "";
+    };
+    std::vector<std::string> pages;
+    for (const auto& [name, fields] : sprites.items()) pages.push_back(pageOf(fields));
+    std::ranges::sort(pages);
+    pages.erase(std::ranges::unique(pages).begin(), pages.end());  // Pages that sprites share.
+    std::erase(pages, "");
+    const auto decoded = reader.DecodeTogether<Texture>(pages);
+    std::set<std::string> lost;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (decoded[i]) continue;
+        lost.insert(pages[i]);
+        Log::Error("The sprite atlas {} leaves out the sprites of its page {}, which cannot be had", reader.Name(),
+                   pages[i]);
     }
-    std::ranges::sort(textures);
-    textures.erase(std::ranges::unique(textures).begin(), textures.end());  // Pages that sprites share.
-    const auto decoded = reader.DecodeTogether<Texture>(textures);
-    for (const auto& [name, fields] : reader.Fields().at("sprites").items()) {
-        atlas->sprites.push_back(ReadSprite(reader, name, fields));
+    if (!pages.empty() && lost.size() == pages.size()) return reader.Fail("none of its pages can be had");
+
+    auto atlas = std::make_shared<SpriteAtlas>();
+    for (const auto& [name, fields] : sprites.items()) {
+        if (!lost.contains(pageOf(fields))) atlas->sprites.push_back(ReadSprite(reader, name, fields));
     }
     return atlas;
 }

@@ -58,6 +58,29 @@ TEST_F(BundleTest, AnObjectThatIsWronglyDescribedFailsWithItsReason) {
                                      HasSubstr("needs the Texture nothing"), HasSubstr("do not fit")));
 }
 
+TEST_F(BundleTest, AnAtlasLeavesOutTheSpritesOfAPageThatCannotBeHadAndKeepsTheRest) {
+    const auto bundle = Open(TestBundle(R"({
+        "good": {"type": "Texture", "file": "good.png"}, "torn": {"type": "Texture", "file": "torn.png"},
+        "icons": {"type": "SpriteAtlas", "sprites": {"a": {"texture": "good"}, "b": {"texture": "torn"},
+            "c": {"texture": "good", "rect": [0, 0, 4, 4]}, "d": {"texture": "torn"}, "e": {"texture": "gone"}}},
+        "lost": {"type": "SpriteAtlas", "sprites": {"x": {"texture": "torn"}}}})",
+                                        {{"good.png", picture}, {"torn.png", picture.substr(0, 60)}}));
+    const auto atlas = bundle->Load<SpriteAtlas>("icons");
+    ASSERT_TRUE(atlas);
+    std::vector<std::string> names;
+    for (const auto& sprite : atlas->sprites) names.push_back(sprite->name);
+    EXPECT_THAT(names, testing::ElementsAre("a", "c"));
+    EXPECT_EQ(atlas->Find("c")->rect.size, Vec2(4));
+    Frames(1);  // Which brings what the other threads logged.
+    using testing::HasSubstr;
+    EXPECT_THAT(errors, testing::UnorderedElementsAre(HasSubstr("Texture torn: not a whole"), HasSubstr("page gone"),
+                                                      HasSubstr("page torn")))
+        << "each page that cannot be had is tried once";
+    errors.clear();
+    EXPECT_FALSE(bundle->Load<SpriteAtlas>("lost"));
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("none of its pages")));
+}
+
 TEST_F(BundleTest, ADamagedBundleIsRefusedOrGivesNothingAndNeverWrongBytes) {
     const std::string whole = TestBundle(R"({"note": {"type": "TextAsset", "file": "n"}})", {{"n", "soft and slow"}});
     ASSERT_TRUE(Bundle::Verify(whole));
