@@ -31,23 +31,31 @@ public:
     }
 
     /// Decodes these objects of the bundle, or resources, side by side on up to `MOST_DECODING_THREADS`, so that
-    /// `Load` then finds them decoded and the wait is the longest one's rather than their sum. What it gives keeps
-    /// them decoded meanwhile; failures are left for `Load` to report.
+    /// `Load` then finds them decoded and the wait is the longest one's rather than their sum. What it gives, in the
+    /// order of `names`, keeps them decoded meanwhile; a name that comes again is decoded once, and failures are left
+    /// for `Load` to report.
     template <class T>
     std::vector<std::shared_ptr<T>> DecodeTogether(const std::vector<std::string>& names) {
-        std::vector<std::shared_ptr<T>> decoded(names.size());
+        std::vector<std::string> distinct = names;
+        std::ranges::sort(distinct);
+        distinct.erase(std::ranges::unique(distinct).begin(), distinct.end());
+        std::vector<std::shared_ptr<T>> decoded(distinct.size());
         std::atomic<size_t> next = 0;
         const auto decodeNext = [&] {
-            for (size_t i; (i = next++) < names.size();) {
-                Bundle* holder = bundle.Contains(names[i]) ? &bundle : Resources::HolderOf(names[i]);
-                if (holder) decoded[i] = holder->Load<T>(names[i]);
+            for (size_t i; (i = next++) < distinct.size();) {
+                Bundle* holder = bundle.Contains(distinct[i]) ? &bundle : Resources::HolderOf(distinct[i]);
+                if (holder) decoded[i] = holder->Load<T>(distinct[i]);
             }
         };
         std::vector<std::jthread> helpers;
-        for (size_t i = 1; i < std::min(names.size(), MOST_DECODING_THREADS); ++i) helpers.emplace_back(decodeNext);
+        for (size_t i = 1; i < std::min(distinct.size(), MOST_DECODING_THREADS); ++i) helpers.emplace_back(decodeNext);
         decodeNext();
         helpers.clear();  // Joins them.
-        return decoded;
+        std::vector<std::shared_ptr<T>> inOrder;
+        for (const std::string& name : names) {
+            inOrder.push_back(decoded[size_t(std::ranges::lower_bound(distinct, name) - distinct.begin())]);
+        }
+        return inOrder;
     }
     /// Each holds what it decodes at its whole size until it is done.
     static constexpr size_t MOST_DECODING_THREADS = 4;

@@ -42,8 +42,6 @@ std::shared_ptr<Material> Material::Read(AssetReader& reader) {
     const Json textures = fields.value("textures", Json::object());
     std::vector<std::string> names;
     for (const auto& [property, name] : textures.items()) names.push_back(name);
-    std::ranges::sort(names);
-    names.erase(std::ranges::unique(names).begin(), names.end());
     const auto decoded = reader.DecodeTogether<Texture>(names);
     for (const auto& [property, name] : textures.items()) {
         auto texture = reader.Load<Texture>(name);

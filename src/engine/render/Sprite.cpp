@@ -45,20 +45,19 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Read(AssetReader& reader) {
         const auto page = fields.find("texture");
         return page != fields.end() && page->is_string() ? page->get<std::string>() : "";
     };
-    std::vector<std::string> pages;
-    for (const auto& [name, fields] : sprites.items()) pages.push_back(pageOf(fields));
-    std::ranges::sort(pages);
-    pages.erase(std::ranges::unique(pages).begin(), pages.end());  // Pages that sprites share.
-    std::erase(pages, "");
-    const auto decoded = reader.DecodeTogether<Texture>(pages);
+    std::set<std::string> pages;
+    for (const auto& [name, fields] : sprites.items()) pages.insert(pageOf(fields));
+    pages.erase("");
+    const std::vector<std::string> names(pages.begin(), pages.end());
+    const auto decoded = reader.DecodeTogether<Texture>(names);
     std::set<std::string> lost;
-    for (size_t i = 0; i < pages.size(); ++i) {
+    for (size_t i = 0; i < names.size(); ++i) {
         if (decoded[i]) continue;
-        lost.insert(pages[i]);
+        lost.insert(names[i]);
         Log::Error("The sprite atlas {} leaves out the sprites of its page {}, which cannot be had", reader.Name(),
-                   pages[i]);
+                   names[i]);
     }
-    if (!pages.empty() && lost.size() == pages.size()) return reader.Fail("none of its pages can be had");
+    if (!names.empty() && lost.size() == names.size()) return reader.Fail("none of its pages can be had");
 
     auto atlas = std::make_shared<SpriteAtlas>();
     for (const auto& [name, fields] : sprites.items()) {
