@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <thread>
@@ -31,6 +32,21 @@ protected:
     std::string MessageBoxes() const { return phone.folder.Read("boxes"); }
 
     Phone phone;
+};
+
+/// A program that a line of shell left running, which ends with the test however the test ends.
+struct Background {
+    pid_t pid;
+
+    ~Background() {
+        if (pid > 0) kill(pid, SIGKILL);
+    }
+    /// Asks it to end, and waits until it has.
+    void End() {
+        const pid_t ending = std::exchange(pid, 0);
+        if (ending <= 0 || kill(ending, SIGTERM) != 0) return;
+        while (kill(ending, 0) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
 };
 
 TEST_F(Launch, ThatCannotSucceedSaysWhyInOneLineAndInAMessageBoxAndExitsWithOne) {
@@ -121,13 +137,13 @@ TEST_F(Launch, PlaysOnThroughANewDeviceWhenItsOwnGoesAway) {
         return false;
     };
     ASSERT_EQ(Shell("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=sound/sound.raw $APP 2> app-errors & echo -n $! > app"), 0);
-    const std::string app = phone.folder.Read("app");
+    Background app{std::stoi(phone.folder.Read("app"))};
     ASSERT_TRUE(plays(0));
     disk.Fill();
     std::this_thread::sleep_for(std::chrono::seconds(1));
     disk.MakeRoom();
     EXPECT_TRUE(plays(played())) << "the sound goes on through the device that is found in its place";
-    EXPECT_EQ(Shell("kill -TERM " + app + "; while kill -0 " + app + " 2>/dev/null; do sleep 0.1; done"), 0);
+    app.End();
     EXPECT_EQ(phone.folder.Read("app-errors"), "");
 }
 
