@@ -128,7 +128,7 @@ TEST_F(Launch, PlaysOnThroughANewDeviceWhenItsOwnGoesAway) {
         std::error_code missing;
         return std::filesystem::file_size(phone.folder / "sound/sound.raw", missing);
     };
-    // Until a second after `from`, or for ten seconds, whether a second of sound is played.
+    // Whether half a second of sound more than `from` is played, within ten seconds.
     const auto plays = [&](uintmax_t from) {
         for (int tenth = 0; tenth < 100; ++tenth) {
             if (played() > from + 100'000) return true;
