@@ -194,7 +194,9 @@ TEST_F(CreationJourneyTest, DamagedSlimesStillListPlayAndCanBeDeleted) {
         {"Id": "wild", "BuilderVersion": 2, "Color": {"r": 1e30, "g": -4, "b": 0.5, "a": 9}, "Intensive": -1e39,
          "Vibration": 99999, "TriggerSettings": {"force": 1e38, "springForce": -5, "damping": 1e9, "lerpDist": 0,
          "disturbancePointsNumber": 2000000000, "xSize": -1, "uniformScale": 0, "isShapeMemorySupported": true}}]})");
-    Drive& app = StartAtMySlimes();
+    // An intensity of -1e39 is more than a slime's number can hold: damage, which is told.
+    Drive& app = phone.Start({"--dev"});
+    app.DoAll({"until scene MainScene", "tap AlertOkButton", "tap MySlimesTab"});
     for (const std::string id : {"bare", "unknown", "wild"}) {
         app.DoAll({"tap " + id, "until scene InGame", "until shown BackButton", "until gone InGameSplash"});
         const Impression impression = Try(app);

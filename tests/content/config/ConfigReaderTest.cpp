@@ -48,6 +48,8 @@ TEST_F(Configurations, FallBackToTheBuiltInCopyWhateverIsWrongWithTheDownloadedO
                                R"({"AllDynamicContent": {}})",
                                R"({"AllDynamicContent": [1]})",
                                R"({"AllDynamicContent": [{"Version": "one"}]})",
+                               R"({"AllDynamicContent": [{"Version": 1e30}]})",
+                               R"({"AllDynamicContent": [{"Version": 4294967297}]})",
                                std::string(100'000, '[') + std::string(100'000, ']')};
     for (const std::string& text : bad) {
         Download(text);

@@ -70,6 +70,14 @@ TEST_F(Profile, ThatIsDamagedKeepsWhatCanBeReadAndACopyAsideWithItsPassword) {
          R"( {"Id": 7}, "junk", {"Id": "two", "TriggerSettings": {"force": 2}, "DecorationIDs": [1]}],)"
          R"( "FavoriteTriggers": ["two"]})",
          {.CreativeTriggersList = {slime("one", "syrup"), slime("two", "", 2)}, .FavoriteTriggers = {"two"}}},
+        // Numbers that their fields cannot hold, which would otherwise come out as some other number.
+        {R"({"CreativeTriggersList": [{"Id": "one", "BuilderVersion": 2e26, "Intensive": 1e300,)"
+         R"( "Color": {"r": -1e39, "g": 1}, "BankName": "syrup"}]})",
+         {.CreativeTriggersList = {[&] {
+              TriggerContainer kept = slime("one", "syrup");
+              kept.Color.g = 1;
+              return kept;
+          }()}}},
     };
     Start();
     int number = 0;
