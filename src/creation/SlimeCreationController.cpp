@@ -157,7 +157,7 @@ Engine::Result<> SlimeCreationController::SaveNewTrigger() {
     if (auto written = dataCommutator.WriteNewTrigger(triggerContainer); !written) return written;
     StatisticsManager::ActiveTriggerId = triggerContainer.Id;
     StatisticsManager::AvailableTriggerIds.clear();  // That list lacks the new slime, so play would pass it over.
-    StatisticsManager::SetCountCreatedSlimesAll(StatisticsManager::CountCreatedSlimesAll() + 1);
+    StatisticsManager::SetCountCreatedSlimesAll(StatisticsManager::OneMore(StatisticsManager::CountCreatedSlimesAll()));
     ++StatisticsManager::CountCreatedSlimesInSession;
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@ class TriggerUISettingsBase;
 /// The app's counters and flags. Main thread.
 class StatisticsManager {
 public:
+    /// One more than a count from the preferences, where damage may have left any value: it stops at the largest.
+    static int OneMore(int count) { return count < std::numeric_limits<int>::max() ? count + 1 : count; }
+
     // For this run only. An empty text or list means none.
 
     static inline std::string ActiveTriggerId;

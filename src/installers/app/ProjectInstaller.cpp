@@ -1,7 +1,5 @@
 #include "installers/app/ProjectInstaller.h"
 
-#include <limits>
-
 #include "app/lifecycle/AudioSettings.h"
 #include "app/preferences/StatisticsManager.h"
 #include "content/bundles/TriggerLoadPreCaching.h"
@@ -18,7 +16,6 @@ void ProjectInstaller::InstallBindings(Engine::Container& container) const {
     container.Bind<Managers::TriggerLoadPreCaching, Tessavo::BundlesSystem::BundlesManager>().Eager();
 
     Tessavo::Audio::AudioSettings::SetAudioSession(Tessavo::Audio::AudioSession::CategoryPlayback);
-    const int earlierSessions = std::min(StatisticsManager::SessionsCount(), std::numeric_limits<int>::max() - 1);
-    StatisticsManager::SetSessionsCount(earlierSessions + 1);
+    StatisticsManager::SetSessionsCount(StatisticsManager::OneMore(StatisticsManager::SessionsCount()));
     countSession->Value = StatisticsManager::SessionsCount();
 }

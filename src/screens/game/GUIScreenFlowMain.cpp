@@ -90,6 +90,7 @@ void GUIScreenFlowMain::BaseGUIControl_OnNeedCloseWindow(BaseGUIControl* window)
 void GUIScreenFlowMain::TouchInGameDetector_OnInGameSurfaceTouchedEvent() {
     if (materialTouchState != MaterialTouchState::Selected) return;
     materialTouchState = MaterialTouchState::Interacted;
-    Statistics::SetMaterialsCountSinceSecondSessionStart(Statistics::MaterialsCountSinceSecondSessionStart() + 1);
+    Statistics::SetMaterialsCountSinceSecondSessionStart(
+        Statistics::OneMore(Statistics::MaterialsCountSinceSecondSessionStart()));
     if (IsCanShowRateAppPopup()) ShowPopup(PopupTypes::RateApp);
 }

@@ -19,7 +19,7 @@ void CrosspromoViewController::ChangeAvailability(bool isAvailable) {
 void CrosspromoViewController::OpenAppLink() {
     if (!IsAvailable()) return;
     StatisticsManager::SetCrossPromoQuilletPhotoTriggerUsedCount(
-        StatisticsManager::CrossPromoQuilletPhotoTriggerUsedCount() + 1);
+        StatisticsManager::OneMore(StatisticsManager::CrossPromoQuilletPhotoTriggerUsedCount()));
     if (!IsNeedShow()) ChangeAvailability(false);
     device->opener->Open(GameConstants::Link::ITUNES_QUILLET_DRAVELO());
 }

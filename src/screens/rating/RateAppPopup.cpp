@@ -16,14 +16,16 @@ void RateAppPopup::OnDisable() {
 void RateAppPopup::ShowScreenDone() {
     BaseGUIPopup::ShowScreenDone();
     Statistics::SetIsRateAppDialogShowed(true);
-    Statistics::SetRateAppDialogShowedCount(Statistics::RateAppDialogShowedCount() + 1);
+    Statistics::SetRateAppDialogShowedCount(Statistics::OneMore(Statistics::RateAppDialogShowedCount()));
 }
 
 void RateAppPopup::OnRateAppExit(bool result) {
     if (result) {
-        Statistics::SetRateAppDialogUserRespondSuccessCount(Statistics::RateAppDialogUserRespondSuccessCount() + 1);
+        Statistics::SetRateAppDialogUserRespondSuccessCount(
+            Statistics::OneMore(Statistics::RateAppDialogUserRespondSuccessCount()));
     } else {
-        Statistics::SetRateAppDialogUserRespondUnsuccessCount(Statistics::RateAppDialogUserRespondUnsuccessCount() + 1);
+        Statistics::SetRateAppDialogUserRespondUnsuccessCount(
+            Statistics::OneMore(Statistics::RateAppDialogUserRespondUnsuccessCount()));
     }
     OnRateAppPopupFinished.Raise(result);
 }

@@ -96,7 +96,7 @@ bool SelectTriggerController::IsPhotoAvailable() {
 }
 
 void SelectTriggerController::CountTap() {
-    const int taps = StatisticsManager::CountUsedSlimes() + 1;
+    const int taps = StatisticsManager::OneMore(StatisticsManager::CountUsedSlimes());
     StatisticsManager::SetCountUsedSlimes(taps);
     if (taps == TAP_THAT_ASKS_FOR_NOTIFICATIONS && notifications) notifications->RegisterForNotifications();
 }

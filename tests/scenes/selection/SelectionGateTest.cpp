@@ -247,6 +247,14 @@ TEST_F(SelectionGate, CountsReportsAndSelectsEachTapByItsRules) {
     EXPECT_TRUE(StatisticsManager::IsWhisperAlertPopupShowed());
 }
 
+TEST_F(SelectionGate, CountsNoFurtherThanTheLargestCountThatDamageToThePreferencesCanLeave) {
+    Enter();
+    StatisticsManager::SetCountUsedSlimes(std::numeric_limits<int>::max());
+    EXPECT_EQ(Tap(Trigger("beads"), Entrance::Home), true);
+    EXPECT_EQ(StatisticsManager::CountUsedSlimes(), std::numeric_limits<int>::max());
+    EXPECT_EQ(reminders->asked, 0);
+}
+
 TEST_F(SelectionGate, AnswersNoToTheWhisperToyWhereTheAlertCannotShow) {
     Enter(false);
     EXPECT_EQ(Tap(Trigger(Velmora::Settings::TriggerNames::WHISPER), Entrance::Home), false);
