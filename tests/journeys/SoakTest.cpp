@@ -202,7 +202,11 @@ TEST_P(Soak, DamageAtARandomPlaceOfAUsersFileCostsOnlyThatPart) {
     const auto profileText = [&](const std::filesystem::path& folder) {
         const std::string bytes = TempFolderRead(folder / "network/playerData.dat");
         if (isPlain) return bytes;
-        const json keys = json::parse(TempFolderRead(folder / "keys.json"));
+        // The store keeps a damaged byte of a value as it is, and no password of the app's holds such a byte.
+        std::string stored = TempFolderRead(folder / "keys.json");
+        std::ranges::replace_if(
+            stored, [](char c) { return (unsigned char)c >= 0x80; }, '?');
+        const json keys = json::parse(stored);
         const std::string password = keys.value("cryptodata:playerData.dat", "");
         return *Tessavo::ApplicationUtils::CryptoManager::DecryptString(bytes, password);
     };

@@ -50,6 +50,26 @@ std::string PasswordIn(const Platform::KeyValueStore& store, const std::string& 
     return "";
 }
 
+/// Damage may change a password without breaking the key store's form, and then the password that opens the file is
+/// the one that the store's second copy held. It takes the damaged one's place.
+std::optional<std::string> OpenWithSecondCopysPassword(const std::string& path, const std::string& bytes) {
+    for (const std::string& key : {PasswordKey(path), EarlierPasswordKey(path)}) {
+        const auto held = secureStore->SecondCopyValue(key);
+        const auto* text = held ? std::get_if<std::string>(&*held) : nullptr;
+        const auto* number = held ? std::get_if<int>(&*held) : nullptr;  // As `PasswordIn` reads one.
+        const std::string password = text ? *text : number ? std::to_string(*number) : "";
+        if (password.empty()) continue;
+        auto opened = CryptoManager::DecryptString(bytes, password);
+        if (!opened) continue;
+        Log::Error("The password of {} in the key store was damaged; the one in its second copy opens it",
+                   FileName(path));
+        secureStore->Set(PasswordKey(path), password);
+        if (const auto saved = secureStore->Save(); !saved) Log::Error("{}", saved.Error());
+        return std::move(*opened);
+    }
+    return std::nullopt;
+}
+
 /// Likeliest first. Earlier versions of the app kept the password in the preferences.
 std::vector<std::string> StoredPasswords(const std::string& path) {
     std::vector<std::string> passwords = {PasswordIn(*secureStore, PasswordKey(path)),
@@ -162,6 +182,7 @@ Engine::Result<AppFilesManager::SalvagedText> AppFilesManager::Read(const std::s
     for (const std::string& password : passwords) {
         if (auto text = CryptoManager::DecryptString(*bytes, password)) return SalvagedText{std::move(*text)};
     }
+    if (auto text = OpenWithSecondCopysPassword(filePath, *bytes)) return SalvagedText{std::move(*text)};
     if (auto failure = lostWithTheKeys()) return *failure;
     for (const std::string& password : isSalvaged ? passwords : std::vector<std::string>()) {
         if (auto text = CryptoManager::SalvageString(*bytes, password)) {

@@ -102,7 +102,10 @@ KeyValueStore::KeyValueStore(std::string path, Files::Access access, Copies copi
         return;
     }
     if (Salvage(*text)) {
-        if (copies == Copies::Two) WriteSecondCopy(*text);
+        if (copies == Copies::Two) {
+            NoteSecondCopysOtherValues();
+            WriteSecondCopy(*text);
+        }
         return;
     }
     const bool isMadeUp = copies == Copies::Two && ReadSecondCopy();
@@ -116,12 +119,14 @@ KeyValueStore::KeyValueStore(std::string path, Files::Access access, Copies copi
 }
 
 void KeyValueStore::Set(const std::string& key, Value value) {
+    secondCopyValues.erase(key);
     if (Has(key) && values[key] == value) return;
     values[key] = std::move(value);
     hasChanges = true;
 }
 
 void KeyValueStore::Delete(const std::string& key) {
+    secondCopyValues.erase(key);
     hasChanges |= values.erase(key) > 0;
 }
 
@@ -166,6 +171,18 @@ bool KeyValueStore::ReadSecondCopy() {
     const bool isWhole = copy.Salvage(*text);
     for (auto& [key, value] : copy.values) values[key] = std::move(value);
     return isWhole;
+}
+
+void KeyValueStore::NoteSecondCopysOtherValues() {
+    const auto text = Files::Read(SecondCopyOf(path), FILE_LIMIT);
+    if (!text) return;
+    KeyValueStore copy;
+    copy.Salvage(*text);
+    for (auto& [key, value] : copy.values) {
+        if (const auto found = values.find(key); found != values.end() && found->second != value) {
+            secondCopyValues[key] = std::move(value);
+        }
+    }
 }
 
 void KeyValueStore::WriteSecondCopy(std::string_view bytes) {

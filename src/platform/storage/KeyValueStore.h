@@ -42,6 +42,14 @@ public:
         return std::get<T>(found->second);
     }
 
+    /// What the second copy held for the key when the file was read, where the file held another value. Damage that
+    /// changes a value and leaves the file's form whole shows only here: the second copy holds the value as the app
+    /// last saved it.
+    std::optional<Value> SecondCopyValue(const std::string& key) const {
+        const auto found = secondCopyValues.find(key);
+        return found == secondCopyValues.end() ? std::nullopt : std::optional(found->second);
+    }
+
     void Set(const std::string& key, Value value);
     void Delete(const std::string& key);
     void DeleteAll();
@@ -58,6 +66,8 @@ private:
     bool Salvage(std::string_view text);
     /// When the file is damaged: whether the second copy made up for all of it.
     bool ReadSecondCopy();
+    /// When the file is whole: the second copy's values that differ from it.
+    void NoteSecondCopysOtherValues();
     void WriteSecondCopy(std::string_view bytes);
     Engine::Result<> KeepDamagedFileAside();
 
@@ -68,6 +78,7 @@ private:
     /// An earlier start kept a damaged copy of the file aside.
     bool wasDamagedBefore = false;
     std::map<std::string, Value> values;
+    std::map<std::string, Value> secondCopyValues;
     bool hasChanges = false;
     /// The damaged file as it was, until a copy of it is safe aside.
     std::optional<std::string> damagedBytes;

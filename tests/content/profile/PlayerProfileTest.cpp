@@ -123,6 +123,27 @@ TEST_F(Profile, OutlivesDamageToThePasswords) {
     EXPECT_THAT(Player().GetFavoritesList(), ElementsAre("gold")) << "a password stored as a number";
 }
 
+TEST_F(Profile, WhosePasswordDamageChangedOpensWithTheOneInTheKeysSecondCopy) {
+    Start();
+    ASSERT_TRUE(Player().AddTriggerToFavorite("gold"));
+    Quit();
+    const std::string keys = data.Read("keys.json");
+    const std::string password = json::parse(keys)["cryptodata:playerData.dat"];
+    // A changed digit, and a byte that is no UTF-8, which the store keeps as it keeps a file name's.
+    for (const std::string& changed : {std::string(1, password[3] == '7' ? '8' : '7'), std::string("\xE9")}) {
+        SCOPED_TRACE(changed);
+        std::string damaged = keys;
+        damaged.replace(damaged.find(password) + 3, 1, changed);
+        data.Write("keys.json", damaged);
+        Start();
+        EXPECT_THAT(Player().GetFavoritesList(), ElementsAre("gold"));
+        EXPECT_FALSE(Player().TakeDamage().has_value()) << "nothing is lost, so nothing is told";
+        Quit();
+        EXPECT_EQ(json::parse(data.Read("keys.json"))["cryptodata:playerData.dat"], password) << "the store is mended";
+        EXPECT_FALSE(std::filesystem::exists(data / "network/playerData.dat.damaged-1"));
+    }
+}
+
 TEST_F(Profile, ThatCannotBeReadIsLeftAsItIsAndNoChangeIsSaved) {
     const std::string files[] = {"network/playerData.dat", "keys.json"};
     Start();
