@@ -208,7 +208,7 @@ TEST_F(LayoutJourney, TheLibrarysCategoriesSpanItsWholeColumns) {
     EXPECT_NEAR(bar.Max().x, columns.back().Max().x, 1);
 }
 
-TEST_F(LayoutJourney, TheLibrarysFirstCategoryStartsWithTheChosenColumnAndEachCategoryShowsWhole) {
+TEST_F(LayoutJourney, TheLibraryLeavesNoBandBesideItsFirstColumnAlignsItsBarAndShowsEachCategoryWhole) {
     for (const bool ownSlimes : {false, true}) {
         for (const Size& size : SIZES) {
             Phone device;
@@ -232,8 +232,15 @@ TEST_F(LayoutJourney, TheLibrarysFirstCategoryStartsWithTheChosenColumnAndEachCa
             ASSERT_TRUE(chosen) << where;
             ASSERT_EQ(categories.size(), ownSlimes ? 4u : 3u) << where;
             const Rect bar = app.Place("Categories");
+            const bool isNarrow = size.width < 1536;
             if (!ownSlimes) {
-                EXPECT_NEAR(bar.min.x, chosen->min.x, 1) << where;
+                EXPECT_NEAR(bar.min.x, chosen->min.x, 1) << where << ": the first column starts where the bar does";
+            }
+            if (isNarrow) {
+                EXPECT_NEAR(bar.min.x, size.width - bar.Max().x, 1) << where << ": the bar runs margin to margin";
+            }
+            if (isNarrow && ownSlimes) {
+                EXPECT_NEAR(chosen->Center().x, size.width / 2, 1) << where << ": a column between two rests centred";
             }
             for (const Seen& category : categories) {
                 EXPECT_EQ(category.size, categories.front().size) << where;

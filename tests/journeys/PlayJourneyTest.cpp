@@ -98,17 +98,20 @@ TEST_F(PlayJourney, AToyAtRestIsDrawnWhereItChangesAsAWholeDrawingWouldShowIt) {
 }
 
 TEST_F(PlayJourney, TheLibrarysColumnsUseTheWholeWidth) {
-    // On a phone the chosen column rests in the middle, between cut-off neighbours; where three fit whole, the chosen
-    // one leads them, and the three are centred as a group.
+    // On a phone the chosen column rests in the middle, between cut-off neighbours, unless it is the first, as honey's
+    // is: then it rests at the margin, and its neighbours run on past the right edge. Where three fit whole, the
+    // chosen one leads them, and the three are centred as a group.
     for (const auto& [size, width, whole] :
-         {std::tuple{"440x1024", 440.0f, 1}, {"540x960", 540.0f, 1}, {"1536x2048", 1536.0f, 3}}) {
+         {std::tuple{"440x1024", 440.0f, 1}, {"540x960", 540.0f, 2}, {"1536x2048", 1536.0f, 3}}) {
         Drive& app = phone.Start({"--size", size});
         app.DoAll({"play honey", "tap LibraryButton", "until shown Columns/honey/SelectionMark", "wait 1"});
         std::vector<Engine::Rect> onScreen;
+        float furthest = 0;
         const json tree = app.Do("tree");
         for (const json& object : tree["objects"]) {
             if (object["name"] != "Column") continue;
             const std::array<float, 4> rect = object["rect"];
+            furthest = std::max(furthest, rect[0] + rect[2]);
             if (rect[0] >= 0 && rect[0] + rect[2] <= width)
                 onScreen.push_back({{rect[0], rect[1]}, {rect[2], rect[3]}});
         }
@@ -117,7 +120,12 @@ TEST_F(PlayJourney, TheLibrarysColumnsUseTheWholeWidth) {
         const Engine::Rect honey = app.Place("honey");
         EXPECT_GE(honey.min.x, onScreen.front().min.x) << size;
         EXPECT_LE(honey.Max().x, onScreen.front().Max().x) << size;
-        EXPECT_NEAR(onScreen.front().min.x, width - onScreen.back().Max().x, 2) << size;
+        if (whole == 3) {
+            EXPECT_NEAR(onScreen.front().min.x, width - onScreen.back().Max().x, 2) << size;
+        } else {
+            EXPECT_NEAR(onScreen.front().min.x, app.Place("Categories").min.x, 1) << size << ": at the margin";
+            EXPECT_GT(furthest, width) << size << ": a neighbour is cut off at the right edge";
+        }
     }
 }
 

@@ -25,8 +25,6 @@ constexpr float COLUMNS_TOP = 400;
 
 constexpr float CATEGORIES_HEIGHT = 128;
 constexpr float CATEGORIES_PADDING = 8;
-/// Holds the longest category name, "Decorated", at the bar's type size.
-constexpr float LEAST_CATEGORY_WIDTH = 200;
 constexpr Vec2 COLUMN_SIZE{464, 7 * LIBRARY_ROW_HEIGHT + 2 * GUTTER};
 /// The width at which a column is `COLUMN_SIZE` wide.
 constexpr float COLUMNS_DESIGN_WIDTH = 1152;
@@ -46,25 +44,18 @@ Vec2 ColumnSize() {
 }
 
 /// The x, from the sheet's left edge, where the chosen column comes to rest: the middle of the screen, between two
-/// cut-off neighbours; or, where whole columns fit, the first of them, centred as a group, so that the first
-/// column leaves no band of nothing before it and those after it show whole.
+/// cut-off neighbours, unless it is the first or the last, which rests at the margin so as to leave no band of nothing
+/// beyond it; or, where whole columns fit, the first of them, centred as a group, so that the first column leaves no
+/// band before it and those after it show whole.
 float RestingX() {
     if (!HoldsWholeColumns()) return ScreenWidth() / 2;
     return (ScreenWidth() - WHOLE_COLUMNS_WIDTH) / 2 + COLUMN_SIZE.x / 2;
 }
 
-/// The first category starts where the chosen column does. Where whole columns show, the bar spans them; else it runs
-/// to the margin, over the neighbour that peeks in, unless that leaves its categories too little room, when it runs
-/// from margin to margin.
-void PlaceCategoriesBar(Node<LinearLayoutGroup> row, int categories) {
+/// Where whole columns show, the bar spans them; else it runs from margin to margin, as the first column does at rest.
+void PlaceCategoriesBar(Node<LinearLayoutGroup> row) {
     const float left = RestingX() - ColumnSize().x / 2;
-    if (HoldsWholeColumns()) {
-        row.FillWidth(left, left);
-    } else if (ScreenWidth() - left - MARGIN - 2 * CATEGORIES_PADDING >= float(categories) * LEAST_CATEGORY_WIDTH) {
-        row.FillWidth(left, MARGIN);
-    } else {
-        row.FillWidth(MARGIN);
-    }
+    HoldsWholeColumns() ? row.FillWidth(left, left) : row.FillWidth(MARGIN);
 }
 
 CategoryBarButton& CategoryButtonTemplate(SceneObject& parent) {
@@ -102,8 +93,7 @@ TriggerLibraryCategoriesBar& AddCategoriesBar(SceneObject& sheet) {
     auto row = Row(sheet, "Categories").Height(CATEGORIES_HEIGHT).Top(CATEGORIES_TOP);
     auto& bar = row.Padding(CATEGORIES_PADDING).On(TINT_PILL).Add<TriggerLibraryCategoriesBar>();
     bar.buttonsRoot = row;
-    bar.OnButtonsMade = {&bar, [row](int count) { PlaceCategoriesBar(row, count); }};
-    PlaceCategoriesBar(row, 0);
+    PlaceCategoriesBar(row);
     bar.buttonTemplate = CategoryButtonTemplate;
     bar.infos = {{"MySlimes/title", TriggerCategory::User},
                  {"Library/slimes", TriggerCategory::Slime},
@@ -115,6 +105,7 @@ TriggerLibraryCategoriesBar& AddCategoriesBar(SceneObject& sheet) {
 TriggersLibraryScrollController& AddColumns(SceneObject& sheet) {
     auto& scroll = Box(sheet, "Columns").Add<RecyclingScrollRect>();
     SetUpScrollView(scroll, HORIZONTAL);
+    if (!HoldsWholeColumns()) scroll.endInset = MARGIN;
     // The view reaches off the left edge as far as it needs for its centre, where columns rest, to be `RestingX`.
     Node(scroll).Height(COLUMN_SIZE.y).Top(COLUMNS_TOP).FillWidth(2 * RestingX() - ScreenWidth(), 0);
     ContentOf(scroll).Add<RecyclingScrollLayoutGroup>().SetSpacing(GUTTER);

@@ -2,11 +2,12 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/ScrollRect.h"
 #include "screens/library/TriggersLibraryTriggerUISlot.h"
+#include "screens/scroll/RecyclingScrollItem.h"
+#include "screens/scroll/RecyclingScrollRect.h"
 
-/// Makes a column's card solid in the middle of its scroll view, and half see-through from one column away, where
-/// its names are muted too.
+/// Makes a column's card solid while its list rests on it, and half see-through from one rest away, where its names
+/// are muted too.
 class ColumnSpotlight final : public Engine::Component {
 public:
     Engine::Ref<Engine::Graphic> card;
@@ -16,11 +17,13 @@ private:
     /// Ink at this opacity over white reads as the muted colour.
     static constexpr float FAR_NAME_ALPHA = 0.72f;
 
-    void Awake() override { view = Object().GetInParent<Engine::ScrollRect>()->GetRect(); }
+    void Awake() override {
+        list = Object().GetInParent<RecyclingScroll::RecyclingScrollRect>();
+        cell = Object().GetInParent<RecyclingScroll::RecyclingScrollItem>();
+    }
 
     void LateUpdate() override {
-        const Engine::RectTransform& rect = card->GetRect();
-        const float away = std::min(std::abs(rect.Position().x - view->Position().x) / rect.Size().x, 1.0f);
+        const float away = list && cell ? std::min(list->StepsFromRest(cell->itemIndex), 1.0f) : 0.0f;
         card->SetAlpha(std::lerp(1.0f, FAR_ALPHA, away));
         // The rows are the card's children, made and remade as the column is filled.
         for (const auto& child : card->Object().Children()) {
@@ -31,5 +34,6 @@ private:
         }
     }
 
-    Engine::Ref<Engine::RectTransform> view;
+    Engine::Ref<RecyclingScroll::RecyclingScrollRect> list;
+    Engine::Ref<RecyclingScroll::RecyclingScrollItem> cell;
 };

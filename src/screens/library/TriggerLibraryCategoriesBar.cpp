@@ -21,7 +21,6 @@ void TriggerLibraryCategoriesBar::CreateButtons(const std::vector<TriggerCategor
         const auto info = std::ranges::find(infos, category, &CategoriesBarButtonInfo::category);
         if (info != infos.end()) CreateButton(*info);
     }
-    OnButtonsMade(int(buttonByCategory.size()));
 }
 
 void TriggerLibraryCategoriesBar::SelectCategory(TriggerCategory category, bool isImmediate) {

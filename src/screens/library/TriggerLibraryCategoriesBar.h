@@ -20,8 +20,6 @@ public:
 
     Engine::Callback<TriggerCategory> OnCategoryClicked;
     Engine::Event<TriggerCategory> OnNewCategorySelected;
-    /// With the number of buttons, each time they are made.
-    Engine::Callback<int> OnButtonsMade;
 
     void Setup(const std::vector<TriggerCategory>& categories);
     void Clear();

@@ -41,18 +41,27 @@ int RecyclingScrollLayoutGroup::GetAxisIndex() const {
 ScrollTrack RecyclingScrollLayoutGroup::Track() const {
     if (!GetScrollRect()) return {};
     const int axis = scrollRect->GetLayout();
-    return {scrollRect->ItemCount(), scrollRect->ItemSize()[axis] + spacing, axis == HORIZONTAL ? 1.0 : -1.0,
-            scrollRect->InfiniteScroll(), GetRect().AnchoredPosition()[axis]};
+    const float item = scrollRect->ItemSize()[axis];
+    const float slack =
+        scrollRect->endInset ? scrollRect->GetRect().Size()[axis] / 2 - *scrollRect->endInset - item / 2 : 0;
+    return {scrollRect->ItemCount(),
+            item + spacing,
+            axis == HORIZONTAL ? 1.0 : -1.0,
+            scrollRect->InfiniteScroll(),
+            GetRect().AnchoredPosition()[axis],
+            std::max(0.0f, slack)};
 }
 
-std::optional<float> RecyclingScrollLayoutGroup::IndexToPosition(int index) const {
+std::optional<float> RecyclingScrollLayoutGroup::RestingPosition(int index) const {
     const ScrollTrack track = Track();
     if (!CheckIndex(index, track.itemCount)) return std::nullopt;
-    return float(track.IndexToPosition(index));
+    return float(track.RestingPosition(index));
 }
 
 int RecyclingScrollLayoutGroup::PositionToNearItemIndex(float position) const {
-    return Track().PositionToNearItemIndex(position);
+    ScrollTrack track = Track();
+    track.position = -position;
+    return track.NearestRest();
 }
 
 RecyclingScrollItem* RecyclingScrollLayoutGroup::GetScrollItem(int index) const {

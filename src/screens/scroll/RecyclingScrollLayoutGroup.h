@@ -19,10 +19,13 @@ public:
     RecyclingScrollRect* GetScrollRect() const;
     int GetAxisIndex() const;
 
-    /// The content position that centres an item. An index out of range logs an error and gives nothing.
-    std::optional<float> IndexToPosition(int index) const;
-    /// Takes the negated content position; -1 when there are no items.
+    /// The content position at which the list rests on an item. An index out of range logs an error and gives
+    /// nothing.
+    std::optional<float> RestingPosition(int index) const;
+    /// The item on which the list rests nearest to the negated content position; -1 when there are no items.
     int PositionToNearItemIndex(float position) const;
+    /// See `ScrollTrack::StepsFromRest`.
+    float StepsFromRest(int index) const { return float(Track().StepsFromRest(index)); }
 
     /// Null unless the item has a cell now.
     RecyclingScrollItem* GetScrollItem(int index) const;

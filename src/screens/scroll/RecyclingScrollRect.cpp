@@ -99,7 +99,7 @@ void RecyclingScrollRect::ScrollTo(float offset, bool immediate) {
 
 void RecyclingScrollRect::ScrollAt(int index, bool immediate) {
     const auto* group = ScrollLayoutGroup();
-    if (const auto position = group ? group->IndexToPosition(index) : std::nullopt) ScrollTo(*position, immediate);
+    if (const auto position = group ? group->RestingPosition(index) : std::nullopt) ScrollTo(*position, immediate);
 }
 
 void RecyclingScrollRect::ScrollToNearItem(bool immediate) {
@@ -109,6 +109,11 @@ void RecyclingScrollRect::ScrollToNearItem(bool immediate) {
 int RecyclingScrollRect::GetNearItemIndex(float negatedPosition) const {
     const auto* group = ScrollLayoutGroup();
     return group ? group->PositionToNearItemIndex(negatedPosition) : -1;
+}
+
+float RecyclingScrollRect::StepsFromRest(int index) const {
+    const auto* group = ScrollLayoutGroup();
+    return group ? group->StepsFromRest(index) : 0;
 }
 
 RecyclingScrollItem* RecyclingScrollRect::GetSelectedScrollItem() const {
@@ -195,7 +200,7 @@ void RecyclingScrollRect::AutoScroll() {
 
 float RecyclingScrollRect::ItemPosition(int index) const {
     const auto* group = ScrollLayoutGroup();
-    return group ? -group->IndexToPosition(index).value_or(0) : 0;
+    return group ? -group->RestingPosition(index).value_or(0) : 0;
 }
 
 void RecyclingScrollRect::PutContentAt(float position) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Template.h"
 #include "engine/ui/ScrollRect.h"
 #include "screens/scroll/RecyclingScrollLayoutGroup.h"
@@ -8,7 +10,8 @@ namespace RecyclingScroll {
 
 enum class InitialPosition { FirstItem = 0, MiddleItem = 1, LastItem = 2, SelectItemIndex = 3, NearItem = 4 };
 
-/// A one-axis list of equal cells, of any length, that always comes to rest with an item in its centre.
+/// A one-axis list of equal cells, of any length, that always comes to rest with an item in its centre, or, with an
+/// `endInset`, with its first and last items that far from the view's edges.
 /// Its content carries a `RecyclingScrollLayoutGroup`. With unrestricted movement it wraps round without end.
 class RecyclingScrollRect : public Engine::ScrollRect {
 public:
@@ -17,6 +20,9 @@ public:
     float slipVelocityRate = 0.25f;
     InitialPosition initialPosition = InitialPosition::FirstItem;
     int initialPositionItemIndex = 0;
+    /// Where set, a finite list rests on an item near an end with that end's item this far from the view's edge
+    /// rather than with the item centred, so that it shows no band of nothing beyond its end.
+    std::optional<float> endInset;
 
     /// Another item has become the nearest to the centre.
     Engine::Event<int> onSelectItem;
@@ -61,6 +67,8 @@ public:
     float LastItemPosition() const { return ItemPosition(itemCount - 1); }
     int GetNearItemIndex() const { return GetNearItemIndex(-GetScrollPosition()); }
     int GetNearItemIndex(float negatedPosition) const;
+    /// How far the list is from resting on the item, in steps between rests: 0 at rest on it.
+    float StepsFromRest(int index) const;
     float GetSlipVelocity() const { return slipVelocityRate * GetRect().Size()[GetLayout()]; }
 
     int GetSelectedItemIndex() const { return beforeSelectedItemIndex; }

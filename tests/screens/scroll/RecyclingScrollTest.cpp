@@ -1,4 +1,7 @@
 #include "screens/scroll/RecyclingScrollRect.h"
+
+#include <cmath>
+
 #include "support/UiTest.h"
 
 using namespace Engine;
@@ -69,6 +72,39 @@ TEST_F(Scrolling, AnAnimatedScrollEasesOut) {
     list->ScrollAt(10, false);
     Wait(0.5f);
     EXPECT_NEAR((start - list->GetScrollPosition()) / (10 * ITEM_WIDTH), 0.9375, 0.01);
+}
+
+TEST_F(Scrolling, AListWithAnEndInsetRestsItsEndItemsAtTheEdgesAndTheOthersCentred) {
+    Show(12);
+    // An end item rests half an item from the middle, where centring it would show half an item of nothing.
+    const float edge = ITEM_WIDTH / 2;
+    list->endInset = list->GetRect().Size().x / 2 - ITEM_WIDTH;
+    const auto fromMiddle = [&](int index) {
+        const RecyclingScrollItem* cell = list->ScrollLayoutGroup()->GetScrollItem(index);
+        return cell ? RectTransform::Of(cell->Object()).LocalPosition().x + list->content->LocalPosition().x : NAN;
+    };
+    const struct {
+        int index;
+        float rest;
+    } cases[] = {{0, -edge}, {1, 0}, {2, 0}, {11, edge}, {10, 0}};
+    for (const auto& [index, rest] : cases) {
+        list->ScrollAt(index, true);
+        Wait(1);
+        EXPECT_NEAR(fromMiddle(index), rest, 1) << index;
+        EXPECT_EQ(list->GetNearItemIndex(), index);
+        EXPECT_NEAR(list->StepsFromRest(index), 0, 0.01) << index;
+        EXPECT_NEAR(list->StepsFromRest(index == 0 ? 1 : index - 1), 1, 0.01) << index;
+    }
+
+    // Rests lie nearer together at an end: a drag past the second rest, by less than half the way on to the third,
+    // settles on the second.
+    list->ScrollAt(0, true);
+    Wait(1);
+    const float between = ITEM_WIDTH + list->ScrollLayoutGroup()->Spacing() - edge;
+    Drag(MIDDLE, MIDDLE - Vec2(1.3f * between / UNITS_PER_PIXEL, 0), 60, 30);
+    Wait(4);
+    EXPECT_EQ(list->GetNearItemIndex(), 1);
+    EXPECT_NEAR(fromMiddle(1), 0, 1);
 }
 
 TEST_F(Scrolling, AnUnrestrictedListWrapsRound) {
