@@ -50,8 +50,8 @@ std::string PasswordIn(const Platform::KeyValueStore& store, const std::string& 
     return "";
 }
 
-/// Damage may change a password without breaking the key store's form, and then the password that opens the file is
-/// the one that the store's second copy held. It takes the damaged one's place.
+/// Damage may change a password, or the name it is stored under, without breaking the key store's form, and then the
+/// password that opens the file is the one that the store's second copy held. It takes the damaged one's place.
 std::optional<std::string> OpenWithSecondCopysPassword(const std::string& path, const std::string& bytes) {
     for (const std::string& key : {PasswordKey(path), EarlierPasswordKey(path)}) {
         const auto held = secureStore->SecondCopyValue(key);
@@ -175,6 +175,7 @@ Engine::Result<AppFilesManager::SalvagedText> AppFilesManager::Read(const std::s
         return std::nullopt;
     };
     if (passwords.empty()) {
+        if (auto text = OpenWithSecondCopysPassword(filePath, *bytes)) return SalvagedText{std::move(*text)};
         if (auto failure = lostWithTheKeys()) return *failure;
         Log::Warning("Hash for file not found. File has been skipped - {}", FileName(filePath));
         return Failure{"There is no password for " + filePath, DAMAGED};

@@ -179,7 +179,7 @@ void KeyValueStore::NoteSecondCopysOtherValues() {
     KeyValueStore copy;
     copy.Salvage(*text);
     for (auto& [key, value] : copy.values) {
-        if (const auto found = values.find(key); found != values.end() && found->second != value) {
+        if (const auto found = values.find(key); found == values.end() || found->second != value) {
             secondCopyValues[key] = std::move(value);
         }
     }

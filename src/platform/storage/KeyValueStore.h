@@ -42,9 +42,9 @@ public:
         return std::get<T>(found->second);
     }
 
-    /// What the second copy held for the key when the file was read, where the file held another value. Damage that
-    /// changes a value and leaves the file's form whole shows only here: the second copy holds the value as the app
-    /// last saved it.
+    /// What the second copy held for the key when the file was read, where the file held another value or none. Damage
+    /// that changes a value or a key's name and leaves the file's form whole shows only here: the second copy holds the
+    /// value as the app last saved it.
     std::optional<Value> SecondCopyValue(const std::string& key) const {
         const auto found = secondCopyValues.find(key);
         return found == secondCopyValues.end() ? std::nullopt : std::optional(found->second);
@@ -66,7 +66,7 @@ private:
     bool Salvage(std::string_view text);
     /// When the file is damaged: whether the second copy made up for all of it.
     bool ReadSecondCopy();
-    /// When the file is whole: the second copy's values that differ from it.
+    /// When the file is whole: the second copy's values that it lacks or holds otherwise.
     void NoteSecondCopysOtherValues();
     void WriteSecondCopy(std::string_view bytes);
     Engine::Result<> KeepDamagedFileAside();

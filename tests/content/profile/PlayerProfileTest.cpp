@@ -129,11 +129,18 @@ TEST_F(Profile, WhosePasswordDamageChangedOpensWithTheOneInTheKeysSecondCopy) {
     Quit();
     const std::string keys = data.Read("keys.json");
     const std::string password = json::parse(keys)["cryptodata:playerData.dat"];
-    // A changed digit, and a byte that is no UTF-8, which the store keeps as it keeps a file name's.
-    for (const std::string& changed : {std::string(1, password[3] == '7' ? '8' : '7'), std::string("\xE9")}) {
-        SCOPED_TRACE(changed);
-        std::string damaged = keys;
-        damaged.replace(damaged.find(password) + 3, 1, changed);
+    const auto changed = [&](size_t at, std::string by) { return std::string(keys).replace(at, 1, by); };
+    // The store keeps a byte that is no UTF-8 as it keeps a file name's.
+    const struct {
+        const char* what;
+        std::string damaged;
+    } cases[] = {
+        {"a changed digit", changed(keys.find(password) + 3, password[3] == '7' ? "8" : "7")},
+        {"a byte that is no UTF-8", changed(keys.find(password) + 3, "\xE9")},
+        {"a changed letter of its name", changed(keys.find("playerData.dat"), "q")},
+    };
+    for (const auto& [what, damaged] : cases) {
+        SCOPED_TRACE(what);
         data.Write("keys.json", damaged);
         Start();
         EXPECT_THAT(Player().GetFavoritesList(), ElementsAre("gold"));
