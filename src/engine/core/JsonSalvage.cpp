@@ -299,8 +299,9 @@ private:
         }
     }
 
-    /// After a value: a comma, the end of its list or object, or, in indented text, the next member's line, as when
-    /// only the comma was lost or changed. Takes the comma.
+    /// After a value: a comma, the end of its list or object, or, in indented text, the end of its line, when the
+    /// next line is the next member's, as when only the comma was lost or changed, or the value ends its line, whatever
+    /// damage follows. Takes the comma.
     bool IsFollowedWell(const Opening& opening) {
         while (!AtEnd() && IsBlank(text[p])) ++p;
         if (AtEnd()) return true;  // The value itself ended whole; what it stood in says it was cut.
@@ -323,8 +324,8 @@ private:
             p = next;
             return true;
         }
-        const Line line = LineAt(next);
-        if (line == Line::None) return false;
+        // A value that ends its own line is whole; a line of damage after it is that line's loss.
+        if (LineAt(next) == Line::None && newline != p) return false;
         p = next;
         return true;
     }

@@ -83,8 +83,13 @@ TEST(JsonSalvage, ABrokenValueCostsOnlyItself) {
          "/Slimes/1/?",
          {"one", "two", "three"},
          {"gold", "pink", "raspberry"}},
-        // A changed first byte.
+        // A changed first byte, and garbage in place of the last, as a changed byte in an enciphered file's last
+        // block leaves.
         {"x" + text.substr(1), "/", {"one", "two", "three"}, {"gold", "pink", "raspberry"}},
+        {text.substr(0, text.size() - 1) + "\x9c\x04u\xfe\x01g\xb3",
+         "/?",
+         {"one", "two", "three"},
+         {"gold", "pink", "raspberry"}},
     };
     for (const auto& [damaged, lost, slimes, favourites] : cases) {
         SCOPED_TRACE(damaged);
