@@ -210,8 +210,9 @@ Result<> Window::Create(std::optional<glm::ivec2> wanted) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     const glm::ivec2 size = wanted.value_or(IsReal() ? SizeThatFitsDesktop() : DEFAULT_SIZE);
+    // Shown only once it can be drawn in, so that a start that fails here leaves no window flashing up.
     window = SDL_CreateWindow(Application::NAME.data(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) return SdlFailure("Cannot open a window for OpenGL ES 3");
     context = SDL_GL_CreateContext(window);
     if (!context) return SdlFailure("OpenGL ES 3 is not available");
@@ -219,6 +220,7 @@ Result<> Window::Create(std::optional<glm::ivec2> wanted) {
         return Failure{fmt::format("OpenGL ES 3 through EGL cannot draw in the {} bit colours of this screen",
                                    SDL_BITSPERPIXEL(SDL_GetWindowPixelFormat(window)))};
     }
+    SDL_ShowWindow(window);
 
     if (IsReal()) SDL_SetWindowMinimumSize(window, glm::min(MIN_SIZE.x, size.x), glm::min(MIN_SIZE.y, size.y));
     SDL_GL_SetSwapInterval(IsReal());
