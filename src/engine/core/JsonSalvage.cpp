@@ -245,7 +245,7 @@ private:
                 const Outcome outcome = ReadValue(value, depth + 1);
                 // A member that was cut keeps what it has, and the text after it is looked at afresh.
                 wasCut = outcome == Outcome::Cut;
-                isRead = outcome != Outcome::Broken && (wasCut || IsFollowedWell(opening));
+                isRead = outcome != Outcome::Broken && (wasCut || IsFollowedWell(opening, ClosesItself(value)));
                 if (isRead) {
                     const auto [place, isNew] = places.try_emplace(key, members.size());
                     if (isNew) {
@@ -287,7 +287,7 @@ private:
             Json value;
             const Outcome outcome = StartsValue(text[p]) ? ReadValue(value, depth + 1) : Outcome::Broken;
             // An entry that was cut would pass for a whole one that has fewer parts.
-            const bool isRead = outcome == Outcome::Read && IsFollowedWell(opening);
+            const bool isRead = outcome == Outcome::Read && IsFollowedWell(opening, ClosesItself(value));
             if (isRead) {
                 out.push_back(std::move(value));
             } else if (outcome != Outcome::Cut) {
@@ -299,10 +299,14 @@ private:
         }
     }
 
+    /// Whether a value's own last sign shows that it is whole: a quote or a bracket does, but a number or a word may
+    /// have been cut short by damage that turned its next byte into a line break.
+    static bool ClosesItself(const Json& value) { return value.is_string() || value.is_structured(); }
+
     /// After a value: a comma, the end of its list or object, or, in indented text, the end of its line, when the
-    /// next line is the next member's, as when only the comma was lost or changed, or the value ends its line, whatever
-    /// damage follows. Takes the comma.
-    bool IsFollowedWell(const Opening& opening) {
+    /// next line is the next member's, as when only the comma was lost or changed, or, for a value that closes itself,
+    /// whatever damage follows. Takes the comma.
+    bool IsFollowedWell(const Opening& opening, bool closesItself) {
         while (!AtEnd() && IsBlank(text[p])) ++p;
         if (AtEnd()) return true;  // The value itself ended whole; what it stood in says it was cut.
         if (text[p] == ',') {
@@ -324,8 +328,8 @@ private:
             p = next;
             return true;
         }
-        // A value that ends its own line is whole; a line of damage after it is that line's loss.
-        if (LineAt(next) == Line::None && newline != p) return false;
+        // A line of damage after a value that closes itself and ends its own line is that line's loss alone.
+        if (LineAt(next) == Line::None && (newline != p || !closesItself)) return false;
         p = next;
         return true;
     }

@@ -90,6 +90,8 @@ TEST(JsonSalvage, ABrokenValueCostsOnlyItself) {
          "/?",
          {"one", "two", "three"},
          {"gold", "pink", "raspberry"}},
+        // A number's next byte turned into a line break: it may have been cut short, so it is lost.
+        {replaced("1.25", "1\n25"), "/Slimes/0/Points/0/z", {"one", "two", "three"}, {"gold", "pink", "raspberry"}},
     };
     for (const auto& [damaged, lost, slimes, favourites] : cases) {
         SCOPED_TRACE(damaged);
