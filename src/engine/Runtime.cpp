@@ -171,19 +171,24 @@ void Runtime::Frame(float seconds) {
         Gl::ForgetScreen();
     }
     // A picture that would come out as the one on show is neither drawn nor presented, and one that differs only in
-    // what canvases show is drawn where they changed.
+    // what canvases show is drawn where they changed. One change beyond the canvases is drawn whole into the kept
+    // picture, for the canvases' changes after it; while such changes go on, as on a slime that moves, each frame is
+    // drawn straight into the window, which saves copying the whole window every frame.
     const bool hasPanels = visible && Gui::Prepare();
     const bool hadPanels = std::exchange(showedPanels, hasPanels);  // Panels that have gone must be drawn over.
     const auto print = visible && !hasPanels && !hadPanels ? Stillness::Fingerprint() : std::nullopt;
     const bool draws = visible && (!print || print != drawnPrint);
     const bool isCanvasChange = print && drawnPrint && print->others == drawnPrint->others;
+    const bool isChangeBeyondCanvases = draws && print && !isCanvasChange;
+    const bool keepsChanging = isChangeBeyondCanvases && std::exchange(changedBeyondCanvases, isChangeBeyondCanvases);
+    changedBeyondCanvases = isChangeBeyondCanvases;
     const auto drawStart = Clock::now();
     std::optional<Rect> changedPart;
     if (draws) {
         const Rect window{{0, 0}, Vec2(Screen::WindowSize())};
-        changedPart = DrawPart(!print           ? std::nullopt
-                               : isCanvasChange ? Canvas::BuildChanges()
-                                                : std::optional(window),
+        changedPart = DrawPart(!print || keepsChanging ? std::nullopt
+                               : isCanvasChange        ? Canvas::BuildChanges()
+                                                       : std::optional(window),
                                isCanvasChange);
         drawnPrint = print ? Stillness::Fingerprint() : std::nullopt;  // Building the canvases changed their vertices.
     }

@@ -78,6 +78,8 @@ private:
     bool showedPanels = false;
     /// Of the picture on show, when it could be told.
     std::optional<Stillness::Print> drawnPrint;
+    /// Whether the last frame changed beyond what the canvases show.
+    bool changedBeyondCanvases = false;
     /// Frames to be drawn and shown whole, since a window event left the window's picture in doubt.
     int wholeFramesOwed = 0;
 };

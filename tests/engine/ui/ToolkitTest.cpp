@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -197,6 +200,35 @@ TEST_F(ToolkitPixels, WhileOnlyACanvasChangesNeitherWhatLiesElsewhereNorWhatDraw
     const Bitmap shot = Graphics::Capture();
     EXPECT_EQ(shot.At(270, 480).r, 255);  // The dot, over both squares.
     EXPECT_EQ(shot.At(270, 480 - 20).b, 255);
+}
+
+TEST_F(ToolkitPixels, CanvasesThatChangeAfterAPictureKeptMovingAreDrawnOverThePictureAsItIsNow) {
+    // While the square moves, frames go straight to the window; the kept picture last saw it where it set out.
+    SceneObject* dot = nullptr;
+    Build([&](Canvas canvas) { dot = &Shape(canvas, "Dot", WHITE).Size(20 * UNITS_PER_PIXEL)->Object(); });
+    Root().CreateChild("World").Add<Camera>().GetTransform().SetLocalPosition({0, 0, -10});
+    auto& square = Root().CreateChild("Square").Add<SpriteRenderer>();
+    square.sprite = Sprite::Of(std::make_shared<Texture>(Bitmap(1, 1, {255, 0, 0, 255})));
+    square.sprite->pixelsPerUnit = 2;  // 48 pixels.
+    square.GetTransform().SetLocalPosition({-2, 2, 0});
+    Wait(1);  // The last scene dissolves.
+    for (int frame = 1; frame <= 4; ++frame) {
+        square.GetTransform().SetLocalPosition({-2 + frame, 2, 0});
+        Frames();
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        dot->GetTransform().SetLocalPosition(dot->GetTransform().LocalPosition() + Vec3(UNITS_PER_PIXEL, 0, 0));
+        Frames();
+    }
+    const Bitmap shown = Graphics::Capture();
+    constexpr Bitmap::Pixel RED{255, 0, 0, 255};
+    EXPECT_NE(shown.At(270 - 192, 480 - 192), RED) << "where the square set out";
+    EXPECT_EQ(shown.At(270 + 192, 480 - 192), RED) << "where it came to rest";
+    runtime->Draw();
+    const Bitmap whole = Graphics::Capture();
+    EXPECT_EQ(std::ranges::count_if(std::views::iota(size_t(0), shown.pixels.size()),
+                                    [&](size_t i) { return shown.pixels[i] != whole.pixels[i]; }),
+              0);
 }
 
 }  // namespace
