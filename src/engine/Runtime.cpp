@@ -165,7 +165,8 @@ void Runtime::Frame(float seconds) {
     SceneFade::Advance(seconds);
 
     const bool visible = !Application::IsPaused() && Graphics::IsAvailable();
-    if (visible && wholeFramesOwed > 0) {
+    const bool isOwedWhole = visible && wholeFramesOwed > 0;  // And swapped, which only a frame drawn straight does.
+    if (isOwedWhole) {
         --wholeFramesOwed;
         drawnPrint.reset();
         Gl::ForgetScreen();
@@ -186,9 +187,9 @@ void Runtime::Frame(float seconds) {
     std::optional<Rect> changedPart;
     if (draws) {
         const Rect window{{0, 0}, Vec2(Screen::WindowSize())};
-        changedPart = DrawPart(!print || keepsChanging ? std::nullopt
-                               : isCanvasChange        ? Canvas::BuildChanges()
-                                                       : std::optional(window),
+        changedPart = DrawPart(!print || keepsChanging || isOwedWhole ? std::nullopt
+                               : isCanvasChange                       ? Canvas::BuildChanges()
+                                                                      : std::optional(window),
                                isCanvasChange);
         drawnPrint = print ? Stillness::Fingerprint() : std::nullopt;  // Building the canvases changed their vertices.
     }

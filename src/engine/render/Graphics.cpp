@@ -26,18 +26,21 @@ uint64_t drawCalls = 0;
 /// Loading threads change materials and meshes too.
 std::atomic<uint64_t> contentRevision = 0;
 
-/// Holds the last picture for frames that draw only a part of the screen, as the window's own buffers need not.
+/// Holds the last picture for frames that draw only a part of the screen, as the window's own buffers need not, unless
+/// the window's back buffer does.
 struct KeptScreen {
-    GLuint framebuffer = 0;
+    GLuint framebuffer = 0;  ///< 0 when the window's back buffer keeps the picture.
     GLuint color = 0;
     GLuint depth = 0;
     glm::ivec2 size{0};
     bool holdsPicture = false;
+    bool isWindows = false;
 
     void Fit(glm::ivec2 wanted) {
-        if (framebuffer && size == wanted) return;
+        if ((framebuffer || isWindows) && size == wanted) return;
         Release();
         size = wanted;
+        if (isWindows) return;
         glGenRenderbuffers(1, &color);
         glBindRenderbuffer(GL_RENDERBUFFER, color);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, size.x, size.y);
@@ -92,8 +95,9 @@ Vec4 ValueOf(const std::string& uniform, const Material& material) {
 
 }  // namespace
 
-void Gl::Start() {
+void Gl::Start(bool windowKeepsPicture) {
     available = true;
+    kept.isWindows = windowKeepsPicture;
     glFrontFace(GL_CW);
     glDisable(GL_DITHER);
     glVertexAttrib4fv(VertexAttribute::COLOR, &WHITE.r);
@@ -136,13 +140,15 @@ std::optional<Rect> Gl::EndScreen(bool showsPart) {
     const glm::ivec2 min = isPart ? glm::ivec2(glm::floor(screenDamage->min)) : glm::ivec2(0);
     const glm::ivec2 max = isPart ? glm::ivec2(glm::ceil(screenDamage->Max())) : kept.size;
     screenDamage.reset();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (!kept.isWindows) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     kept.holdsPicture = true;
     RebindTarget();
-    if (!isPart) return std::nullopt;
+    if (!isPart && !kept.isWindows) return std::nullopt;
     return Rect{Vec2(min), Vec2(max - min)};
 }
 

@@ -25,7 +25,9 @@ struct ShaderProgram {
 /// The state of the one GL context that the rest of the renderer does not show.
 namespace Gl {
 
-void Start();
+/// `windowKeepsPicture` when the window is shown in parts copied from its back buffer, which no swap then replaces:
+/// that buffer itself keeps the last picture.
+void Start(bool windowKeepsPicture = false);
 void Stop();
 
 /// Deletes a GL object of any kind, from any thread; after the context has gone, does nothing.
@@ -33,11 +35,13 @@ void Release(GLuint name, void (*remove)(GLsizei, const GLuint*));
 
 /// Makes the screen the target. With no `damage`, that is the window itself, painted whole in the colour of the bars.
 /// With it, in window pixels, it is a buffer that keeps the last picture, and all drawing into it stays inside that
-/// part; `EndScreen` then copies the buffer to the window. Unless `paintsBars`, the first camera clears all that is
-/// drawn, and the paint would only be painted over.
+/// part; `EndScreen` then copies the buffer to the window. Where the window keeps the picture, that buffer is the
+/// window's own, and nothing is copied. Unless `paintsBars`, the first camera clears all that is drawn, and the paint
+/// would only be painted over.
 void BeginScreen(std::optional<Rect> damage = {}, bool paintsBars = true);
 /// When `showsPart` and the window already shows the rest of the kept picture, copies only the damage, and returns it
-/// for the window to show just that part. Otherwise copies the whole, and the whole frame is to be shown.
+/// for the window to show just that part. Otherwise copies the whole, and the whole frame is to be shown: by a swap,
+/// or where the window keeps the picture, as a part that is all of it, since a swap would lose the picture.
 std::optional<Rect> EndScreen(bool showsPart = false);
 /// The window no longer shows the kept picture, so the next frame is drawn and shown whole.
 void ForgetScreen();

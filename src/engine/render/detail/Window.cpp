@@ -225,7 +225,7 @@ Result<> Window::Create(std::optional<glm::ivec2> wanted) {
     if (IsReal()) SDL_SetWindowMinimumSize(window, glm::min(MIN_SIZE.x, size.x), glm::min(MIN_SIZE.y, size.y));
     SDL_GL_SetSwapInterval(IsReal());
     if (IsReal()) partCopy = PartCopy::Find(window);
-    Gl::Start();
+    Gl::Start(bool(partCopy));
     Measure();
     Texture::tallestScreen = glm::max(Screen::WindowSize().y, IsReal() ? int(TallestDisplay() * PixelsPerPoint()) : 0);
     return {};
