@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -85,12 +86,18 @@ public:
             Lose();
             return std::move(lost);
         }
-        if (const char first = text[p]; first != '{' && first != '[') {
-            // A changed first byte: what follows is read as the object that the stores and the profile all are.
+        // A changed first byte: what follows is read as the object that the stores and the profile all are. More of
+        // the first lines may be garbage, as a changed byte in an enciphered file's first block leaves, so the
+        // members' indentation is told by the lines after the first. A list opens on a line of its own in indented
+        // text.
+        outermostMemberIndent = LeastMemberIndentAfter(p);
+        const char first = text[p];
+        if ((first != '{' && first != '[') || (first == '[' && outermostMemberIndent && !MemberIndentAfter(p + 1))) {
             Lose();
             ++p;
             document = Json::object();
-            openings.push_back({.indent = 0, .memberIndent = MemberIndentAfter(p)});
+            openings.push_back(
+                {.indent = 0, .memberIndent = outermostMemberIndent ? outermostMemberIndent : MemberIndentAfter(p)});
             ReadObjectBody(document, 1, openings.back());
         } else if (ReadValue(document, 1) == Outcome::Broken) {
             Lose();
@@ -112,6 +119,8 @@ private:
         int indent = 0;
         /// That of its members' lines; none for compact text.
         std::optional<int> memberIndent;
+        /// Or a list, whose entries may start with any value, where a member starts with its name.
+        bool isObject = true;
     };
     /// What a skip over a broken part found.
     enum class Landing {
@@ -153,6 +162,19 @@ private:
         return at < text.size() ? std::optional(IndentOfLine(at)) : std::nullopt;
     }
 
+    /// Of the lines after the one that holds `at`, the least indentation of those that start with a quote: in indented
+    /// text, that of the outermost object's members. None in compact text.
+    std::optional<int> LeastMemberIndentAfter(size_t at) const {
+        std::optional<int> least;
+        for (size_t newline = text.find('\n', at); newline != text.npos; newline = text.find('\n', newline + 1)) {
+            size_t first = newline + 1;
+            while (first < text.size() && IsBlank(text[first])) ++first;
+            if (first < text.size() && text[first] == '"')
+                least = std::min(least.value_or(INT_MAX), IndentOfLine(first));
+        }
+        return least;
+    }
+
     /// A bracket of the list's or object's own kind ends it where nothing but an end follows it: in indented text a
     /// bracket amid a line may be a changed byte.
     bool IsCloseHere(char close, bool isCompact) const {
@@ -175,7 +197,10 @@ private:
                 SkipNested();
                 return Outcome::Broken;
             }
-            openings.push_back({.indent = IndentOfLine(p), .memberIndent = MemberIndentAfter(p + 1)});
+            const bool isOutermost = depth == 1 && c == '{' && outermostMemberIndent;
+            openings.push_back({.indent = IndentOfLine(p),
+                                .memberIndent = isOutermost ? outermostMemberIndent : MemberIndentAfter(p + 1),
+                                .isObject = c == '{'});
             ++p;
             Outcome outcome;
             if (c == '{') {
@@ -356,7 +381,11 @@ private:
         }
         if (!StartsValue(c)) return Line::None;
         if (indent == *current.memberIndent) return Line::Own;
-        return isOuter([&](const Opening& outer) { return *outer.memberIndent == indent; }) ? Line::Outer : Line::None;
+        // A changed byte of a line's indentation leaves the line at another level, where it is no member.
+        const auto startsOuter = [&](const Opening& outer) {
+            return *outer.memberIndent == indent && (c == '"' || !outer.isObject);
+        };
+        return isOuter(startsOuter) ? Line::Outer : Line::None;
     }
 
     /// Goes past a broken part to where reading can go on: a next member or entry, a closing bracket, or a line of
@@ -565,6 +594,8 @@ private:
     std::vector<std::string> lost;
     /// The lists and objects being read, outermost first.
     std::vector<Opening> openings;
+    /// In indented text, as the lines after the first tell it.
+    std::optional<int> outermostMemberIndent;
     /// The last string read had a byte that is no UTF-8 in it.
     bool hasReplaced = false;
 };

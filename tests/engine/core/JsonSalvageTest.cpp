@@ -90,6 +90,26 @@ TEST(JsonSalvage, ABrokenValueCostsOnlyItself) {
          "/?",
          {"one", "two", "three"},
          {"gold", "pink", "raspberry"}},
+        // Garbage in place of the first 16 bytes, as a changed byte in an enciphered file's first block leaves: the
+        // first member's name is lost with them, and so is that member. The garbage may start with a bracket, or
+        // break its line.
+        {"\xd3\x9aq\x0e\x81L\xc8!\xa7\x05\xf2\x7f\x1b\xe9Z\x8c" + text.substr(16),
+         "/?",
+         {},
+         {"gold", "pink", "raspberry"}},
+        {"[\x9aq\x0e\x81L\xc8!\xa7\x05\xf2\x7f\x1b\xe9Z\x8c" + text.substr(16),
+         "/?",
+         {},
+         {"gold", "pink", "raspberry"}},
+        {"{\n\x0e\x81L\xc8!\xa7\x05\xf2\x7f\x1b\xe9Z\x8c\x01" + text.substr(16),
+         "/?",
+         {},
+         {"gold", "pink", "raspberry"}},
+        // A changed byte of a member's indentation, which leaves its line at the level of the outermost members.
+        {replaced("\t\t\t\"Name\": \"Slime one\"", "\t8\t\"Name\": \"Slime one\""),
+         "/Slimes/0/?",
+         {"one", "two", "three"},
+         {"gold", "pink", "raspberry"}},
         // A number's next byte turned into a line break: it may have been cut short, so it is lost.
         {replaced("1.25", "1\n25"), "/Slimes/0/Points/0/z", {"one", "two", "three"}, {"gold", "pink", "raspberry"}},
     };
@@ -97,6 +117,7 @@ TEST(JsonSalvage, ABrokenValueCostsOnlyItself) {
         SCOPED_TRACE(damaged);
         const auto salvaged = SalvageJson(damaged);
         EXPECT_THAT(salvaged.lostParts, testing::Contains(lost));
+        ASSERT_TRUE(salvaged.value.is_object());
         std::vector<std::string> ids;
         for (const Json& slime : salvaged.value.value("Slimes", Json::array())) {
             if (slime.contains("Id")) ids.push_back(slime["Id"]);
