@@ -181,8 +181,7 @@ void Runtime::Frame(float seconds) {
     const bool draws = visible && (!print || print != drawnPrint);
     const bool isCanvasChange = print && drawnPrint && print->others == drawnPrint->others;
     const bool isChangeBeyondCanvases = draws && print && !isCanvasChange;
-    const bool keepsChanging = isChangeBeyondCanvases && std::exchange(changedBeyondCanvases, isChangeBeyondCanvases);
-    changedBeyondCanvases = isChangeBeyondCanvases;
+    const bool keepsChanging = std::exchange(changedBeyondCanvases, isChangeBeyondCanvases) && isChangeBeyondCanvases;
     const auto drawStart = Clock::now();
     std::optional<Rect> changedPart;
     if (draws) {

@@ -34,13 +34,13 @@ struct KeptScreen {
     GLuint depth = 0;
     glm::ivec2 size{0};
     bool holdsPicture = false;
-    bool isWindows = false;
+    bool isInWindow = false;
 
     void Fit(glm::ivec2 wanted) {
-        if ((framebuffer || isWindows) && size == wanted) return;
+        if ((framebuffer || isInWindow) && size == wanted) return;
         Release();
         size = wanted;
-        if (isWindows) return;
+        if (isInWindow) return;
         glGenRenderbuffers(1, &color);
         glBindRenderbuffer(GL_RENDERBUFFER, color);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, size.x, size.y);
@@ -97,7 +97,7 @@ Vec4 ValueOf(const std::string& uniform, const Material& material) {
 
 void Gl::Start(bool windowKeepsPicture) {
     available = true;
-    kept.isWindows = windowKeepsPicture;
+    kept.isInWindow = windowKeepsPicture;
     glFrontFace(GL_CW);
     glDisable(GL_DITHER);
     glVertexAttrib4fv(VertexAttribute::COLOR, &WHITE.r);
@@ -140,7 +140,7 @@ std::optional<Rect> Gl::EndScreen(bool showsPart) {
     const glm::ivec2 min = isPart ? glm::ivec2(glm::floor(screenDamage->min)) : glm::ivec2(0);
     const glm::ivec2 max = isPart ? glm::ivec2(glm::ceil(screenDamage->Max())) : kept.size;
     screenDamage.reset();
-    if (!kept.isWindows) {
+    if (!kept.isInWindow) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
@@ -148,7 +148,7 @@ std::optional<Rect> Gl::EndScreen(bool showsPart) {
     }
     kept.holdsPicture = true;
     RebindTarget();
-    if (!isPart && !kept.isWindows) return std::nullopt;
+    if (!isPart && !kept.isInWindow) return std::nullopt;
     return Rect{Vec2(min), Vec2(max - min)};
 }
 
