@@ -15,7 +15,8 @@ namespace {
 
 void WriteTone(const Tone& tone, vorbis_dsp_state& encoder) {
     constexpr float EDGE_SAMPLES = 480;
-    const int length = tone.seconds > 0 ? int(tone.seconds * SAMPLE_RATE) : tone.loop ? SAMPLE_RATE : SAMPLE_RATE / 5;
+    const int clip = tone.seconds > 0 ? int(tone.seconds * SAMPLE_RATE) : tone.loop ? SAMPLE_RATE : SAMPLE_RATE / 5;
+    const int length = clip + 2 * tone.margin;
     float* samples = vorbis_analysis_buffer(&encoder, length)[0];
     for (int i = 0; i < length; ++i) {
         const float envelope = std::min({1.0f, float(i) / EDGE_SAMPLES, float(length - i) / EDGE_SAMPLES});
@@ -72,6 +73,7 @@ std::string ToneBank(const std::string& bank, const std::vector<Tone>& tones) {
                           {"loop", tone.loop},
                           {"dragGated", tone.dragGated},
                           {"fadeOut", 0.1},
+                          {"margin", tone.margin},
                           {"clips", nlohmann::json::array({{payload.size(), clip.size()}})}});
         payload += clip;
     }

@@ -10,6 +10,7 @@ struct Tone {
     bool loop = false;
     bool dragGated = false;
     float seconds = 0;  ///< 0 for a second's loop or a fifth of a second's one-shot.
+    int margin = 0;     ///< Samples of the tone encoded beyond each end, for the bank to trim.
 };
 
 /// The bytes of a bank whose events are "event:/<bank>/<tone's name>". Loops last a second and one-shots a fifth,

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <numbers>
+#include <span>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/VorbisSetup.h"
@@ -152,6 +153,17 @@ void SwellIn(std::vector<int16_t>& samples) {
     }
 }
 
+/// The codec gets a loop's two ends a little wrong each in its own way, which leaves a step where they meet. What was
+/// encoded after the end is the codec's second rendering of the start, and continues the end without a step: the
+/// start fades from it into its own.
+void JoinEnds(std::span<int16_t> loop, std::span<const int16_t> afterEnd) {
+    const size_t fade = std::min(afterEnd.size(), loop.size());
+    for (size_t i = 0; i < fade; ++i) {
+        const float own = 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * float(i) / float(fade));
+        loop[i] = int16_t(std::lround(float(afterEnd[i]) * (1 - own) + float(loop[i]) * own));
+    }
+}
+
 }  // namespace
 
 void Bank::Fill(Clip& clip) {
@@ -162,6 +174,7 @@ void Bank::Fill(Clip& clip) {
             SwellIn(clip.samples);
         } else {
             clip.samples.assign(samples->begin() + margin, samples->end() - margin);
+            JoinEnds(clip.samples, std::span(*samples).last(size_t(margin)));
         }
     } else {
         Log::Error("A clip of sound bank {} stays silent: {}", name, samples.Error());

@@ -17,7 +17,9 @@ namespace Engine::Audio {
 struct Clip {
     size_t offset = 0;  ///< Of its Ogg Vorbis file within the bank's payload.
     size_t size = 0;
-    size_t margin = 0;  ///< Samples to drop at each end: a loop is encoded with its overlap, as the codec blurs edges.
+    /// Samples to drop at each end: a loop is encoded with its overlap, as the codec blurs edges, and its start fades
+    /// in from the overlap after its end.
+    size_t margin = 0;
     /// A long clip is decoded at its first start rather than with its bank: it takes the most room, and seldom plays.
     bool waits = false;
     bool asked = false;  ///< Main thread: a decode that fills it has been queued.

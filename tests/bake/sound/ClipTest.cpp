@@ -109,3 +109,16 @@ TEST_F(ClipTest, AWhisperedPhraseDwellsLittleWhereTheEarIsKeenest) {
         EXPECT_LT(*std::ranges::max_element(shares), 0.3) << take;
     }
 }
+
+TEST_F(ClipTest, ALoopOfOnePieceHasItsSeamWhereNoCrackleFallsAndItsLevelIsSteady) {
+    const Recipe material = Material(R"({"voices": [{"voice": "crackle", "rate": 60, "band": [5000, 14000]}]})");
+    for (const Kind kind : {Kind::Scratch, Kind::SlowSwipe}) {
+        for (int seed = 0; seed < 4; ++seed) {
+            const Signal loop = RenderClip(material, kind, "event:/test/crackle" + std::to_string(seed));
+            ASSERT_TRUE(loop.loops);
+            const Listen::Wrap wrap = Listen::WrapOf(loop.samples);
+            EXPECT_LT(wrap.burst, 1) << Gesture::NAMES[int(kind)] << " " << seed;
+            EXPECT_LT(std::abs(wrap.step), 1.5) << Gesture::NAMES[int(kind)] << " " << seed;
+        }
+    }
+}

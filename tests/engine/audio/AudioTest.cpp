@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/Bank.h"
 #include "engine/core/Random.h"
 #include "support/SoundRecording.h"
 #include "support/ToneBank.h"
@@ -255,6 +256,22 @@ TEST_F(AudioTest, DamagedBanksAreRefusedAndDamagedClipsStaySilent) {
     EventInstance::Create("event:/mixed/tap").Start();
     Advance(0.1f);
     EXPECT_GT(sound.Peak(), 0.2f);
+}
+
+TEST_F(AudioTest, ALoopsStartContinuesItsEndWhereTheCodecRenderedTheTwoEndsApart) {
+    // A second of a tone that is no whole number of periods: left as it is, its end would step to its start by most
+    // of its height, as an end and a start that the codec got wrong each in its own way step by a little.
+    constexpr int MARGIN = 2048;
+    const std::string bytes = ToneBank("seam", {{.name = "loop", .hertz = 210.25f, .loop = true, .margin = MARGIN}});
+    const auto bank = Bank::Parse(bytes);
+    ASSERT_TRUE(bank);
+    (*bank)->DecodeAll();
+    const std::vector<int16_t>& loop = (*bank)->events.at(0).variants.at(0)->samples;
+    ASSERT_EQ(loop.size(), size_t(SAMPLE_RATE));
+    int steepest = 0;  // Of the tone within the loop.
+    for (size_t i = 1; i < loop.size(); ++i) steepest = std::max(steepest, std::abs(loop[i] - loop[i - 1]));
+    EXPECT_LE(std::abs(loop.front() - loop.back()), steepest);
+    EXPECT_LT(steepest, 32768 / 50);  // The tone's own, so no step within the fade either.
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "bake/sound/Clip.h"
 
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <deque>
+#include <stdexcept>
+#include <string_view>
 
 #include "bake/sound/Voice.h"
 
@@ -158,9 +162,105 @@ Signal Master(Signal sound, float loudness, float ceiling) {
     return sound;
 }
 
+/// A loop of one piece is turned round to begin where its highs are quietest over 20 ms and its level is steady, so
+/// that its seam falls between the crackles, pops and swells that it carries, wherever anything plays it round.
+Signal BeginWhereQuiet(Signal loop) {
+    const int length = loop.Length(), width = Samples(0.02f), span = Samples(0.2f);
+    if (length < 4 * span) return loop;
+    Filter first(12000, 0.54f), second(12000, 1.31f);  // Fourth-order Butterworth: a seam clicks in the highs.
+    const Signal above = loop.Through([&](float sample, int) { return second.High(first.High(sample)); });
+    // Energies summed over the loop twice, so that a stretch across its end is a difference too.
+    std::vector<double> highs(size_t(2 * length) + 1), all(size_t(2 * length) + 1);
+    for (int i = 0; i < 2 * length; ++i) {
+        highs[i + 1] = highs[i] + double(above.samples[i % length]) * above.samples[i % length];
+        all[i + 1] = all[i] + double(loop.samples[i % length]) * loop.samples[i % length];
+    }
+    const auto between = [&](const std::vector<double>& sums, int from, int to) {  // Within a loop of its start.
+        return sums[length + to] - sums[length + from];
+    };
+    constexpr double STEADY = 1.4;  // 1.5 dB, as a ratio of energies.
+    int quietest = 0;
+    // A steady place with the quietest highs, or failing any, the steadiest place.
+    std::pair<bool, double> best{true, INFINITY};
+    for (int centre = 0; centre < length; centre += Samples(0.001f)) {
+        const int at = centre > length / 2 ? centre - length : centre;  // Keeps every stretch within the sums.
+        const double before = between(all, at - span, at) + 1e-12, after = between(all, at, at + span) + 1e-12;
+        const double step = std::max(before / after, after / before);
+        const std::pair place =
+            step <= STEADY ? std::pair{false, between(highs, at - width / 2, at + width / 2)} : std::pair{true, step};
+        if (place < best) best = place, quietest = centre;
+    }
+    std::ranges::rotate(loop.samples, loop.samples.begin() + quietest);
+    return loop;
+}
+
 void Append(std::string& file, const ogg_page& page) {
     file.append(reinterpret_cast<const char*>(page.header), page.header_len);
     file.append(reinterpret_cast<const char*>(page.body), page.body_len);
+}
+
+std::string EncodeOnce(const Signal& signal) {
+    // Half a minute of auto-play in every bank weighs on memory, and it plays under no finger: it is kept smaller.
+    constexpr float LONG_SECONDS = 10;
+    const float QUALITY = float(signal.Length()) > LONG_SECONDS * RATE ? 0.0f : 0.5f;
+    constexpr int STREAM_SERIAL = 1;
+    constexpr int CHUNK = 4096;
+
+    vorbis_info info;
+    vorbis_comment comment;
+    vorbis_dsp_state state;
+    vorbis_block block;
+    ogg_stream_state stream;
+    vorbis_info_init(&info);
+    vorbis_encode_init_vbr(&info, 1, RATE, QUALITY);
+    vorbis_comment_init(&comment);
+    vorbis_analysis_init(&state, &info);
+    vorbis_block_init(&state, &block);
+    ogg_stream_init(&stream, STREAM_SERIAL);
+
+    std::string file;
+    std::array<ogg_packet, 3> headers;
+    vorbis_analysis_headerout(&state, &comment, &headers[0], &headers[1], &headers[2]);
+    for (ogg_packet& header : headers) ogg_stream_packetin(&stream, &header);
+    for (ogg_page page; ogg_stream_flush(&stream, &page);) Append(file, page);
+
+    // The last chunk is empty, which ends the stream.
+    for (int done = 0, count = CHUNK; count > 0; done += count) {
+        count = std::min(CHUNK, signal.Length() - done);
+        std::copy_n(signal.samples.begin() + done, count, vorbis_analysis_buffer(&state, CHUNK)[0]);
+        vorbis_analysis_wrote(&state, count);
+        while (vorbis_analysis_blockout(&state, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            for (ogg_packet packet; vorbis_bitrate_flushpacket(&state, &packet);) ogg_stream_packetin(&stream, &packet);
+        }
+        for (ogg_page page; ogg_stream_pageout(&stream, &page);) Append(file, page);
+    }
+
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&state);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return file;
+}
+
+/// The highest sample that the file decodes to.
+float DecodedPeak(std::string_view file) {
+    OggVorbis_File decoder;
+    std::FILE* bytes = fmemopen(const_cast<char*>(file.data()), file.size(), "rb");
+    if (bytes && ov_open(bytes, &decoder, nullptr, 0) != 0) {
+        std::fclose(bytes);
+        bytes = nullptr;
+    }
+    if (!bytes) throw std::runtime_error("the codec cannot read back its own clip");  // Else `ov_clear` closes it.
+    float peak = 0;
+    float** channels = nullptr;
+    for (long count; (count = ov_read_float(&decoder, &channels, 4096, nullptr)) > 0;) {
+        for (long i = 0; i < count; ++i) peak = std::max(peak, std::abs(channels[0][i]));
+    }
+    ov_clear(&decoder);
+    return peak;
 }
 
 }  // namespace
@@ -207,7 +307,8 @@ Signal RenderClip(const Recipe& material, Gesture::Kind kind, const std::string&
     // A gesture set apart peaks higher or lower too, for sharp sounds reach their ceiling before their loudness.
     constexpr float HIGHEST_CEILING = 0.63f;  // -4 dBFS, which leaves room for the codec under -3.
     const float ceiling = std::min(CEILING * FromDecibels(apart), HIGHEST_CEILING);
-    return Master(std::move(mix), FromDecibels(LOUDNESS[int(kind)] + apart), ceiling);
+    Signal mastered = Master(std::move(mix), FromDecibels(LOUDNESS[int(kind)] + apart), ceiling);
+    return mastered.loops && take < 0 ? BeginWhereQuiet(std::move(mastered)) : mastered;
 }
 
 int TakesOf(const Recipe& material, Gesture::Kind kind) {
@@ -220,48 +321,16 @@ int TakesOf(const Recipe& material, Gesture::Kind kind) {
 }
 
 std::string EncodeVorbis(const Signal& signal) {
-    // Half a minute of auto-play in every bank weighs on memory, and it plays under no finger: it is kept smaller.
-    constexpr float LONG_SECONDS = 10;
-    const float QUALITY = float(signal.Length()) > LONG_SECONDS * RATE ? 0.0f : 0.5f;
-    constexpr int STREAM_SERIAL = 1;
-    constexpr int CHUNK = 4096;
-
-    vorbis_info info;
-    vorbis_comment comment;
-    vorbis_dsp_state state;
-    vorbis_block block;
-    ogg_stream_state stream;
-    vorbis_info_init(&info);
-    vorbis_encode_init_vbr(&info, 1, RATE, QUALITY);
-    vorbis_comment_init(&comment);
-    vorbis_analysis_init(&state, &info);
-    vorbis_block_init(&state, &block);
-    ogg_stream_init(&stream, STREAM_SERIAL);
-
-    std::string file;
-    std::array<ogg_packet, 3> headers;
-    vorbis_analysis_headerout(&state, &comment, &headers[0], &headers[1], &headers[2]);
-    for (ogg_packet& header : headers) ogg_stream_packetin(&stream, &header);
-    for (ogg_page page; ogg_stream_flush(&stream, &page);) Append(file, page);
-
-    // The last chunk is empty, which ends the stream.
-    for (int done = 0, count = CHUNK; count > 0; done += count) {
-        count = std::min(CHUNK, signal.Length() - done);
-        std::copy_n(signal.samples.begin() + done, count, vorbis_analysis_buffer(&state, CHUNK)[0]);
-        vorbis_analysis_wrote(&state, count);
-        while (vorbis_analysis_blockout(&state, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            for (ogg_packet packet; vorbis_bitrate_flushpacket(&state, &packet);) ogg_stream_packetin(&stream, &packet);
-        }
-        for (ogg_page page; ogg_stream_pageout(&stream, &page);) Append(file, page);
+    // The codec overshoots a sharp peak, the more so at the lower quality: a clip that it takes over -3 dBFS is
+    // encoded again a little quieter.
+    constexpr float MOST = 0.7f;
+    std::string file = EncodeOnce(signal);
+    float peak = DecodedPeak(file);
+    if (peak < MOST) return file;
+    for (Signal quieter = signal; peak >= MOST; peak = DecodedPeak(file)) {
+        quieter.Scale(0.98f * MOST / peak);
+        file = EncodeOnce(quieter);
     }
-
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&state);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
     return file;
 }
 
