@@ -162,6 +162,17 @@ private:
         return at < text.size() ? std::optional(IndentOfLine(at)) : std::nullopt;
     }
 
+    /// The members' indentation of the list or object that opens at `bracket`. Damage may have overwritten the line
+    /// break after it: in indented text its members then stand a step further in than its line.
+    std::optional<int> MemberIndentOfBracket(size_t bracket) const {
+        if (const auto indent = MemberIndentAfter(bracket + 1)) return indent;
+        size_t next = bracket + 1;
+        while (next < text.size() && IsBlank(text[next])) ++next;
+        const bool isDamage = next < text.size() && !IsClosing(text[next]) && !StartsValue(text[next]);
+        if (!isDamage || outermostMemberIndent.value_or(0) == 0) return std::nullopt;
+        return IndentOfLine(bracket) + *outermostMemberIndent;
+    }
+
     /// Of the lines after the one that holds `at`, the least indentation of those that start with a quote: in indented
     /// text, that of the outermost object's members. None in compact text.
     std::optional<int> LeastMemberIndentAfter(size_t at) const {
@@ -176,10 +187,11 @@ private:
     }
 
     /// A bracket of the list's or object's own kind ends it where nothing but an end follows it: in indented text a
-    /// bracket amid a line may be a changed byte.
+    /// bracket amid a line may be a changed byte, but one that starts its line belongs to the level of its line.
     bool IsCloseHere(char close, bool isCompact) const {
         if (text[p] != close) return false;
         if (isCompact) return true;
+        if (FirstOnLine(p)) return false;
         size_t next = p + 1;
         while (next < text.size() && IsBlank(text[next])) ++next;
         return next >= text.size() || text[next] == ',' || text[next] == '\n' || IsClosing(text[next]);
@@ -199,7 +211,7 @@ private:
             }
             const bool isOutermost = depth == 1 && c == '{' && outermostMemberIndent;
             openings.push_back({.indent = IndentOfLine(p),
-                                .memberIndent = isOutermost ? outermostMemberIndent : MemberIndentAfter(p + 1),
+                                .memberIndent = isOutermost ? outermostMemberIndent : MemberIndentOfBracket(p),
                                 .isObject = c == '{'});
             ++p;
             Outcome outcome;

@@ -56,6 +56,7 @@ TEST(JsonSalvage, ABrokenValueCostsOnlyItself) {
         damaged.replace(damaged.find(from), from.size(), to);
         return damaged;
     };
+    const std::string firstEntry = "[\n\t\t{\n\t\t\t\"Id\": \"one\",\n\t";
     const struct {
         std::string text;
         std::string lost;
@@ -109,6 +110,16 @@ TEST(JsonSalvage, ABrokenValueCostsOnlyItself) {
         {replaced("\t\t\t\"Name\": \"Slime one\"", "\t8\t\"Name\": \"Slime one\""),
          "/Slimes/0/?",
          {"one", "two", "three"},
+         {"gold", "pink", "raspberry"}},
+        // Zeros in place of a list's line break and its first entry's first lines: that entry is lost. Where the
+        // damage happens to start as a value would, the list is read as compact text, and is lost alone.
+        {replaced(firstEntry, "[" + std::string(firstEntry.size() - 1, '\0')),
+         "/Slimes/0",
+         {"two", "three"},
+         {"gold", "pink", "raspberry"}},
+        {replaced(firstEntry, "[7" + std::string(firstEntry.size() - 2, '\0')),
+         "/Slimes/0",
+         {},
          {"gold", "pink", "raspberry"}},
         // A number's next byte turned into a line break: it may have been cut short, so it is lost.
         {replaced("1.25", "1\n25"), "/Slimes/0/Points/0/z", {"one", "two", "three"}, {"gold", "pink", "raspberry"}},
