@@ -208,6 +208,10 @@ TEST_P(Damage, ToThePreferencesNeverTurnsARefusedConsentOn) {
         {"zeros", "data/prefs.json", [](const auto& bytes) { return std::string(bytes.size(), '\0'); }},
         {"empty", "data/prefs.json", [](const auto&) { return std::string(); }},
         {"the answer changed", "data/prefs.json", valueOf("7")},
+        // Damage that leaves the file's form whole, which only its second copy shows.
+        {"the answer turned into consent", "data/prefs.json", valueOf("1")},
+        {"a letter of the answer's name changed", "data/prefs.json",
+         [](const auto& text) { return Replaced(text, "\"#TestedValue\"", "\"#TestedVal_e\""); }},
         {"the answer as 0.0", "data/prefs.json", valueOf("0.0")},
         {"the answer as \"0\"", "data/prefs.json", valueOf("\"0\"")},
         {"the answer a broken value", "data/prefs.json", valueOf("NaN")},

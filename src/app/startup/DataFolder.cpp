@@ -51,7 +51,9 @@ Engine::Result<std::unique_ptr<DataFolder>> DataFolder::Open(const std::string& 
 
 DataFolder::DataFolder(Platform::FileDescriptor lock, const std::string& root)
     : lock(std::move(lock)),
-      preferences(std::make_shared<KeyValueStore>(root + "/prefs.json")),
+      // The preferences hold the consent, which damage that leaves a file's form whole must not turn on.
+      preferences(std::make_shared<KeyValueStore>(root + "/prefs.json", Platform::Files::Access::Default,
+                                                  KeyValueStore::Copies::Two)),
       secureStore(std::make_shared<KeyValueStore>(root + "/keys.json", Platform::Files::Access::OwnerOnly,
                                                   KeyValueStore::Copies::Two)) {
     AppFilesManager::SetRootPath(root);

@@ -61,7 +61,8 @@ TEST_F(Preferences, ThatAreDamagedAreKeptAsideEachUnderANameOfItsOwn) {
         Quit();
         data.Write("prefs.json", text);
         data.Write("keys.json", text);
-        std::filesystem::remove(data / "keys.json.last-good");  // Its second copy would make up for the damage.
+        // Their second copies would make up for the damage.
+        for (const char* copy : {"keys.json.last-good", "prefs.json.last-good"}) std::filesystem::remove(data / copy);
         Start();
         EXPECT_EQ(StatisticsManager::SessionsCount(), 1);
         const std::string suffix = ".damaged-" + std::to_string(++number);
@@ -91,7 +92,8 @@ TEST_F(Preferences, ThatAreDamagedKeepEveryValueThatCanBeRead) {
         Quit();
         data.Write("prefs.json", text);
         data.Write("keys.json", text);
-        std::filesystem::remove(data / "keys.json.last-good");  // Its second copy would make up for the damage.
+        // Their second copies would make up for the damage.
+        for (const char* copy : {"keys.json.last-good", "prefs.json.last-good"}) std::filesystem::remove(data / copy);
         Start();
         Quit();
         // As the next run reads them: a kept string may hold bytes that are no UTF-8.
@@ -103,7 +105,7 @@ TEST_F(Preferences, ThatAreDamagedKeepEveryValueThatCanBeRead) {
     }
 }
 
-TEST_F(Preferences, TheKeyStoreComesBackFromItsSecondCopyAndAPipeIsDamageThatNeverWaits) {
+TEST_F(Preferences, TheStoresComeBackFromTheirSecondCopiesAndAPipeIsDamageThatNeverWaits) {
     Start();
     for (int i = 0; i < 20; ++i) Device().secureStore->Set(fmt::format("cryptodata:file{}.json", i), i * 12345);
     ASSERT_TRUE(Device().secureStore->Save());
@@ -137,9 +139,11 @@ TEST_F(Preferences, TheKeyStoreComesBackFromItsSecondCopyAndAPipeIsDamageThatNev
         EXPECT_EQ(json::parse(data.Read("keys.json")), json::parse(keys)) << "it is whole again";
     }
 
+    // The preferences keep a second copy too, for the consent that they hold.
     pipe(data / "prefs.json");
     Start();
-    EXPECT_TRUE(Device().preferences->HasLostValuesAtThisStart());
+    EXPECT_FALSE(Device().preferences->HasLostValuesAtThisStart());
+    EXPECT_EQ(Device().preferences->Get<int>("kept"), 7);
     EXPECT_FALSE(Device().preferences->IsUnreadable());
     AppPlayerPrefs::SetInt("after", 1);
     Quit();
