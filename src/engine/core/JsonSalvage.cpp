@@ -162,15 +162,29 @@ private:
         return at < text.size() ? std::optional(IndentOfLine(at)) : std::nullopt;
     }
 
-    /// The members' indentation of the list or object that opens at `bracket`. Damage may have overwritten the line
-    /// break after it: in indented text its members then stand a step further in than its line.
+    /// The members' indentation of the list or object that opens at `bracket`: that of its first member's line. In
+    /// indented text they stand a step further in than the bracket's line, which tells it instead where damage
+    /// overwrote the line break after the bracket, or changed the first member's line but not the bracket's.
     std::optional<int> MemberIndentOfBracket(size_t bracket) const {
-        if (const auto indent = MemberIndentAfter(bracket + 1)) return indent;
+        const int step = outermostMemberIndent.value_or(0);
+        const int stepIn = IndentOfLine(bracket) + step;
+        const auto startsSoundly = [&](size_t at) {  // The line that holds `at` starts with a sign of JSON.
+            size_t first = at == 0 ? 0 : text.rfind('\n', at - 1);
+            first = first == text.npos || at == 0 ? 0 : first + 1;
+            while (first < text.size() && IsBlank(text[first])) ++first;
+            return first < text.size() && (StartsValue(text[first]) || IsClosing(text[first]));
+        };
         size_t next = bracket + 1;
         while (next < text.size() && IsBlank(text[next])) ++next;
+        if (next < text.size() && text[next] == '\n') {
+            while (next < text.size() && IsSpace(text[next])) ++next;
+            if (next >= text.size()) return std::nullopt;
+            const int indent = IndentOfLine(next);
+            const bool isChanged = !startsSoundly(next) || (indent != stepIn && startsSoundly(bracket));
+            return step > 0 && isChanged ? stepIn : indent;
+        }
         const bool isDamage = next < text.size() && !IsClosing(text[next]) && !StartsValue(text[next]);
-        if (!isDamage || outermostMemberIndent.value_or(0) == 0) return std::nullopt;
-        return IndentOfLine(bracket) + *outermostMemberIndent;
+        return step > 0 && isDamage ? std::optional(stepIn) : std::nullopt;
     }
 
     /// Of the lines after the one that holds `at`, the least indentation of those that start with a quote: in indented

@@ -121,6 +121,10 @@ TEST(JsonSalvage, ABrokenValueCostsOnlyItself) {
          "/Slimes/0",
          {},
          {"gold", "pink", "raspberry"}},
+        // A changed byte of the first entry's line, which would tell the entries' indentation: the bracket's line
+        // tells it instead, and that entry alone is lost.
+        {replaced("[\n\t\t{", "[\n\t\xAE{"), "/Slimes/0", {"two", "three"}, {"gold", "pink", "raspberry"}},
+        {replaced("[\n\t\t{", "[\n\t8{"), "/Slimes/0", {"two", "three"}, {"gold", "pink", "raspberry"}},
         // A number's next byte turned into a line break: it may have been cut short, so it is lost.
         {replaced("1.25", "1\n25"), "/Slimes/0/Points/0/z", {"one", "two", "three"}, {"gold", "pink", "raspberry"}},
     };
