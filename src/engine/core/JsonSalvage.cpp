@@ -201,11 +201,12 @@ private:
     }
 
     /// A bracket of the list's or object's own kind ends it where nothing but an end follows it: in indented text a
-    /// bracket amid a line may be a changed byte, but one that starts its line belongs to the level of its line.
-    bool IsCloseHere(char close, bool isCompact) const {
+    /// bracket amid a line may be a changed byte, but one that starts a line deeper in than the members closes
+    /// something nested in them.
+    bool IsCloseHere(char close, const Opening& opening) const {
         if (text[p] != close) return false;
-        if (isCompact) return true;
-        if (FirstOnLine(p)) return false;
+        if (!opening.memberIndent) return true;
+        if (FirstOnLine(p) && IndentOfLine(p) > *opening.memberIndent) return false;
         size_t next = p + 1;
         while (next < text.size() && IsBlank(text[next])) ++next;
         return next >= text.size() || text[next] == ',' || text[next] == '\n' || IsClosing(text[next]);
@@ -273,7 +274,7 @@ private:
             if (AtEnd()) return finish(Outcome::Cut);
             // Indented text tells a list's or object's end by its line, compact text by the bracket's kind.
             const bool isCompact = !opening.memberIndent;
-            if (const Line line = LineAt(p); line == Line::OwnClose || IsCloseHere('}', isCompact)) {
+            if (const Line line = LineAt(p); line == Line::OwnClose || IsCloseHere('}', opening)) {
                 ++p;
                 return finish(Outcome::Read);
             } else if (line == Line::Outer || (isCompact && IsClosing(text[p]))) {
@@ -328,7 +329,7 @@ private:
             if (AtEnd()) return cut();
             // Indented text tells a list's or object's end by its line, compact text by the bracket's kind.
             const bool isCompact = !opening.memberIndent;
-            if (const Line line = LineAt(p); line == Line::OwnClose || IsCloseHere(']', isCompact)) {
+            if (const Line line = LineAt(p); line == Line::OwnClose || IsCloseHere(']', opening)) {
                 ++p;
                 return Outcome::Read;
             } else if (line == Line::Outer || (isCompact && IsClosing(text[p]))) {
