@@ -144,10 +144,15 @@ private:
         return pointer.empty() ? "/" : pointer;
     }
 
+    /// Where the line that holds `at` starts.
+    size_t LineStart(size_t at) const {
+        const size_t newline = at == 0 ? text.npos : text.rfind('\n', at - 1);
+        return newline == text.npos ? 0 : newline + 1;
+    }
+
     /// The indentation of the line that holds `at`.
     int IndentOfLine(size_t at) const {
-        size_t start = text.rfind('\n', at == 0 ? 0 : at - 1);
-        start = start == text.npos || at == 0 ? 0 : start + 1;
+        const size_t start = LineStart(at);
         int indent = 0;
         while (start + indent < text.size() && IsBlank(text[start + indent])) ++indent;
         return indent;
@@ -169,9 +174,7 @@ private:
         const int step = outermostMemberIndent.value_or(0);
         const int stepIn = IndentOfLine(bracket) + step;
         const auto startsSoundly = [&](size_t at) {  // The line that holds `at` starts with a sign of JSON.
-            size_t first = at == 0 ? 0 : text.rfind('\n', at - 1);
-            first = first == text.npos || at == 0 ? 0 : first + 1;
-            while (first < text.size() && IsBlank(text[first])) ++first;
+            const size_t first = LineStart(at) + IndentOfLine(at);
             return first < text.size() && (StartsValue(text[first]) || IsClosing(text[first]));
         };
         size_t next = bracket + 1;

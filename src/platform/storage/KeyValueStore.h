@@ -34,6 +34,11 @@ public:
     /// A store that never held a key is not damaged.
     bool MayHaveLostValues() const { return hasLostValuesAtThisStart || wasDamagedBefore; }
 
+    /// None when the key is missing.
+    std::optional<Value> ValueOf(const std::string& key) const {
+        const auto found = values.find(key);
+        return found == values.end() ? std::nullopt : std::optional(found->second);
+    }
     /// None when the key is missing or holds another type.
     template <class T>
     std::optional<T> Get(const std::string& key) const {

@@ -15,6 +15,7 @@ constexpr const char* CONSENT_KEY = "#TestedValue";
 /// Set by a choice that did not reach the disk, since the next start would read the earlier one.
 bool isRefusedForThisRun = false;
 
+/// A hand or another program may have written the answer as another type.
 bool IsConsent(const Platform::KeyValueStore::Value& answer) {
     return std::visit(
         [](const auto& held) {
@@ -47,10 +48,7 @@ void PrivacyPolicyModule::Initialize() {
 bool PrivacyPolicyModule::IsToAcceptPrivacyPolicy() const {
     const Platform::KeyValueStore& store = *AppPlayerPrefs::Store();
     if (isRefusedForThisRun || store.IsUnreadable() || IsRefusalTakenByDamage(store)) return false;
-    // A hand or another program may have written the answer as another type.
-    if (const auto answer = store.Get<int>(CONSENT_KEY)) return *answer == 1;
-    if (const auto answer = store.Get<float>(CONSENT_KEY)) return *answer == 1;
-    if (const auto answer = store.Get<std::string>(CONSENT_KEY)) return *answer == "1";
+    if (const auto answer = store.ValueOf(CONSENT_KEY)) return IsConsent(*answer);
     // No answer is a new user's consent, but not where damage may have taken the answer.
     return !store.MayHaveLostValues();
 }
