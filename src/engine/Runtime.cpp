@@ -204,10 +204,10 @@ void Runtime::Frame(float seconds) {
     }
     if (Scenes::IsChanging()) Screen::AdoptWindowAspect();
     Scenes::ApplyChanges();
-    if (Heap::Advance(seconds)) {
-        Gl::ReturnDeletedStorage();
-        Heap::Trim();
-    }
+    // Once resting, new mipmaps are let go of too: each resting frame that read them would wake GL's threads again.
+    const bool trims = Heap::Advance(seconds);
+    if (trims || (draws && IsResting() && Gl::TakeDrawnMipmaps())) Gl::ReturnDeletedStorage();
+    if (trims) Heap::Trim();
     cost.update = MillisecondsSince(start) - cost.draw;
     Audio::Advance(seconds);
 }

@@ -21,6 +21,7 @@ const RenderTexture* currentTarget = nullptr;
 bool fillsScreen = true;
 bool depthIsStale = false;  ///< Most cameras never test depth, so it is cleared only when one does.
 bool programIsUsable = false;
+bool drewMipmaps = false;
 Vec3 cameraPosition{0};
 uint64_t drawCalls = 0;
 /// Loading threads change materials and meshes too.
@@ -182,6 +183,15 @@ void Gl::ReturnDeletedStorage() {
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &color);
     RebindTarget();
+}
+
+void Gl::GenerateMipmap() {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    drewMipmaps = true;
+}
+
+bool Gl::TakeDrawnMipmaps() {
+    return std::exchange(drewMipmaps, false);
 }
 
 void Gl::RebindTarget() {

@@ -84,7 +84,7 @@ void Texture::Update(int left, int top, Bitmap part) {
     glBindTexture(GL_TEXTURE_2D, Upload());
     glTexSubImage2D(GL_TEXTURE_2D, 0, left, size.y - top - part.height, part.width, part.height, GL_RGBA,
                     GL_UNSIGNED_BYTE, part.pixels.data());
-    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (options.mipmaps) Gl::GenerateMipmap();
 }
 
 unsigned Texture::Upload() const {
@@ -99,7 +99,7 @@ unsigned Texture::Upload() const {
     // Blending two levels would double the cost of every read where there is no GPU.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, stored.x, stored.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, waiting.pixels.data());
-    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (options.mipmaps) Gl::GenerateMipmap();
     waiting = {};
     Heap::NoteChurn();
     return name;

@@ -50,10 +50,16 @@ void SetFillsScreen(bool fills);
 void RebindTarget();
 /// Software GL holds on to a deleted texture that a finished batch of drawing read, until it takes that batch up for
 /// new drawing, and it always takes the first finished one: a batch made while the others were busy keeps its
-/// textures for as long as the drawing stays light. This flushes a run of empty batches, each while those before it
-/// are still queued behind the frame just shown, so that every batch is taken up in turn and lets go. Right after a
-/// frame has been presented, which keeps the first batch busy.
+/// textures for as long as the drawing stays light. It holds a texture that a batch drew into as that batch's target
+/// too, and then ends the batch of every frame that reads that texture where the frame first reads it, which wakes
+/// its threads once more. This flushes a run of empty batches, each while those before it are still queued behind
+/// the frame just shown, so that every batch is taken up in turn and lets go. Right after a frame has been presented,
+/// which keeps the first batch busy.
 void ReturnDeletedStorage();
+/// Of the texture bound: software GL draws each level from the one above, in batches that then hold it as their target.
+void GenerateMipmap();
+/// Whether mipmaps were drawn since the last call.
+bool TakeDrawnMipmaps();
 void SetCameraPosition(Vec3 position);
 /// False when the material last applied has no program.
 bool CountDrawCall();
