@@ -66,6 +66,7 @@ constexpr int HIDDEN_FRAME_MILLISECONDS = 250;
 /// Once nobody has touched the app for a while, what still moves moves slowly, and this many frames a second show it.
 constexpr int RESTING_FRAME_RATE = 30;
 constexpr auto REST_AFTER = std::chrono::seconds(2);
+constexpr float MIPMAPS_SETTLE_SECONDS = 1;
 constexpr const char* WINDOW_ICON = "icons/velmora-128.png";
 /// After a window event: the frame that follows it, and the next, since a window system may give the window's buffer
 /// its new size only at the swap that shows the first.
@@ -204,9 +205,15 @@ void Runtime::Frame(float seconds) {
     }
     if (Scenes::IsChanging()) Screen::AdoptWindowAspect();
     Scenes::ApplyChanges();
-    // Once resting, new mipmaps are let go of too: each resting frame that read them would wake GL's threads again.
+    // A toy's textures get their mipmaps as it opens, and every frame of it that reads them would wake GL's threads
+    // once more until GL lets go of the batches that drew them.
+    if (Gl::TakeDrawnMipmaps()) secondsToLetMipmapsGo = MIPMAPS_SETTLE_SECONDS;
+    if (secondsToLetMipmapsGo) *secondsToLetMipmapsGo -= seconds;
     const bool trims = Heap::Advance(seconds);
-    if (trims || (draws && IsResting() && Gl::TakeDrawnMipmaps())) Gl::ReturnDeletedStorage();
+    if (trims || (draws && secondsToLetMipmapsGo && *secondsToLetMipmapsGo <= 0)) {
+        Gl::ReturnDeletedStorage();
+        secondsToLetMipmapsGo.reset();
+    }
     if (trims) Heap::Trim();
     cost.update = MillisecondsSince(start) - cost.draw;
     Audio::Advance(seconds);

@@ -82,6 +82,8 @@ private:
     bool changedBeyondCanvases = false;
     /// Frames to be drawn and shown whole, since a window event left the window's picture in doubt.
     int wholeFramesOwed = 0;
+    /// Until GL is made to let go of the batches that drew mipmaps, once no more have come for a while.
+    std::optional<float> secondsToLetMipmapsGo;
 };
 
 }  // namespace Engine
