@@ -32,7 +32,8 @@ bool IsConsent(const Platform::KeyValueStore::Value& answer) {
 /// shows only against their second copy: a refusal that the copy held where the file holds none or another answer.
 bool IsRefusalTakenByDamage(const Platform::KeyValueStore& store) {
     const auto held = store.SecondCopyValue(CONSENT_KEY);
-    return held && !IsConsent(*held);
+    const auto answer = store.ValueOf(CONSENT_KEY);
+    return held && !IsConsent(*held) && (!answer || IsConsent(*answer));
 }
 
 }  // namespace
