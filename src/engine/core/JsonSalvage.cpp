@@ -190,14 +190,17 @@ private:
         return step > 0 && isDamage ? std::optional(stepIn) : std::nullopt;
     }
 
-    /// Of the lines after the one that holds `at`, the least indentation of those that start with a quote: in indented
-    /// text, that of the outermost object's members. None in compact text.
+    /// Of the lines after the one that holds `at`, the least indentation of those that start with a quote and stand
+    /// deeper in than that line: in indented text, that of the outermost object's members. None in compact text.
     std::optional<int> LeastMemberIndentAfter(size_t at) const {
+        // A line further out than the bracket that opens the text was moved there by damage, and would tell every
+        // line a wrong level.
+        const int outermost = IndentOfLine(at);
         std::optional<int> least;
         for (size_t newline = text.find('\n', at); newline != text.npos; newline = text.find('\n', newline + 1)) {
             size_t first = newline + 1;
             while (first < text.size() && IsBlank(text[first])) ++first;
-            if (first < text.size() && text[first] == '"')
+            if (first < text.size() && text[first] == '"' && IndentOfLine(first) > outermost)
                 least = std::min(least.value_or(INT_MAX), IndentOfLine(first));
         }
         return least;
@@ -360,8 +363,10 @@ private:
 
     /// After a value: a comma, the end of its list or object, or, in indented text, the end of its line, when the
     /// next line is the next member's, as when only the comma was lost or changed, or, for a value that closes itself,
-    /// whatever damage follows. Takes the comma.
+    /// whatever damage follows. A list or object whose bracket closed it on a line of its own was read entry by entry
+    /// to its end, so damage after that bracket on the same line costs only the damage. Takes the comma.
     bool IsFollowedWell(const Opening& opening, bool closesItself) {
+        const bool closesOwnLine = closesItself && p > 0 && IsClosing(text[p - 1]) && FirstOnLine(p - 1);
         while (!AtEnd() && IsBlank(text[p])) ++p;
         if (AtEnd()) return true;  // The value itself ended whole; what it stood in says it was cut.
         if (text[p] == ',') {
@@ -371,7 +376,11 @@ private:
         if (IsClosing(text[p])) return true;
         if (!opening.memberIndent) return false;
         const size_t newline = text.find('\n', p);
-        if (newline == text.npos) return false;  // Something after the value, and then the end.
+        if (newline == text.npos) {  // Something after the value, and then the end.
+            if (!closesOwnLine) return false;
+            p = text.size();
+            return true;
+        }
         if (newline != p) {
             path.push_back(",");
             Lose();
@@ -384,7 +393,7 @@ private:
             return true;
         }
         // A line of damage after a value that closes itself and ends its own line is that line's loss alone.
-        if (LineAt(next) == Line::None && (newline != p || !closesItself)) return false;
+        if (LineAt(next) == Line::None && (newline != p ? !closesOwnLine : !closesItself)) return false;
         p = next;
         return true;
     }

@@ -127,6 +127,20 @@ TEST(JsonSalvage, ABrokenValueCostsOnlyItself) {
         {replaced("[\n\t\t{", "[\n\t8{"), "/Slimes/0", {"two", "three"}, {"gold", "pink", "raspberry"}},
         // A number's next byte turned into a line break: it may have been cut short, so it is lost.
         {replaced("1.25", "1\n25"), "/Slimes/0/Points/0/z", {"one", "two", "three"}, {"gold", "pink", "raspberry"}},
+        // Garbage in place of a number's last digits and of the next line's indentation, with a line break in it, as
+        // a changed block of an enciphered file leaves: that line stands further out than any member, and tells no
+        // level.
+        {replaced("\"x\": 0.5,\n\t\t\t\t\t\"y\"", "\"x\": 0.\x9c]\xd3\n\"y\""),
+         "/Slimes/0/Points/1/x",
+         {"one", "two", "three"},
+         {"gold", "pink", "raspberry"}},
+        // Zeros in place of the line break after a list's closing bracket and the start of the next line, and in
+        // place of the text's last line: a list that closed on a line of its own was read whole.
+        {replaced("\t],\n\t\"Fav", "\t]" + std::string(3, '\0') + "\"Fav"), "/Slimes/,", {"one", "two", "three"}, {}},
+        {text.substr(0, text.size() - 2) + std::string(2, '\0'),
+         "/",
+         {"one", "two", "three"},
+         {"gold", "pink", "raspberry"}},
     };
     for (const auto& [damaged, lost, slimes, favourites] : cases) {
         SCOPED_TRACE(damaged);
