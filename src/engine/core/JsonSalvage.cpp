@@ -218,6 +218,13 @@ private:
         return next >= text.size() || text[next] == ',' || text[next] == '\n' || IsClosing(text[next]);
     }
 
+    /// Whether a line after the one that holds `at` holds anything.
+    bool HasLineAfter(size_t at) const {
+        const size_t newline = text.find('\n', at);
+        return newline != text.npos &&
+               std::any_of(text.begin() + newline, text.end(), [](char c) { return !IsSpace(c); });
+    }
+
     bool FirstOnLine(size_t at) const {
         while (at > 0 && IsBlank(text[at - 1])) --at;
         return at == 0 || text[at - 1] == '\n';
@@ -415,7 +422,8 @@ private:
                                [&](const Opening& outer) { return outer.memberIndent && owns(outer); });
         };
         if (IsClosing(c)) {
-            if (indent == current.indent) return Line::OwnClose;
+            // The outermost bracket closes the text: one with more lines after it is a changed byte.
+            if (indent == current.indent) return openings.size() == 1 && HasLineAfter(at) ? Line::None : Line::OwnClose;
             return isOuter([&](const Opening& outer) { return outer.indent == indent; }) ? Line::Outer : Line::None;
         }
         if (!StartsValue(c)) return Line::None;

@@ -57,6 +57,12 @@ TEST(JsonSalvage, ABrokenValueCostsOnlyItself) {
         return damaged;
     };
     const std::string firstEntry = "[\n\t\t{\n\t\t\t\"Id\": \"one\",\n\t";
+    Json unlocking = Json::object();
+    unlocking["Slimes"] = Profile()["Slimes"];
+    unlocking["Unlocked"] = {"ice"};
+    unlocking["Favourites"] = Profile()["Favourites"];
+    std::string unlocked = Written(unlocking);
+    unlocked.replace(unlocked.find("\t\"Unlocked\""), 1, "}");
     const struct {
         std::string text;
         std::string lost;
@@ -134,6 +140,8 @@ TEST(JsonSalvage, ABrokenValueCostsOnlyItself) {
          "/Slimes/0/Points/1/x",
          {"one", "two", "three"},
          {"gold", "pink", "raspberry"}},
+        // A member's indentation changed into the outermost closing bracket, which only the text's last line holds.
+        {unlocked, "/?", {"one", "two", "three"}, {"gold", "pink", "raspberry"}},
         // Zeros in place of the line break after a list's closing bracket and the start of the next line, and in
         // place of the text's last line: a list that closed on a line of its own was read whole.
         {replaced("\t],\n\t\"Fav", "\t]" + std::string(3, '\0') + "\"Fav"), "/Slimes/,", {"one", "two", "three"}, {}},
