@@ -428,11 +428,25 @@ private:
         }
         if (!StartsValue(c)) return Line::None;
         if (indent == *current.memberIndent) return Line::Own;
-        // A changed byte of a line's indentation leaves the line at another level, where it is no member.
+        // A changed byte of a line's indentation leaves the line at another level, where it is no member, or where a
+        // member is followed by lines deeper in than itself that no bracket of its own opened.
         const auto startsOuter = [&](const Opening& outer) {
             return *outer.memberIndent == indent && (c == '"' || !outer.isObject);
         };
-        return isOuter(startsOuter) ? Line::Outer : Line::None;
+        return isOuter(startsOuter) && !IsFollowedByDeeperLines(at, indent) ? Line::Outer : Line::None;
+    }
+
+    /// Whether the line that holds `at` does not end by opening a list or object, and yet the next line that holds
+    /// anything stands deeper in than `indent`.
+    bool IsFollowedByDeeperLines(size_t at, int indent) const {
+        const size_t newline = text.find('\n', at);
+        if (newline == text.npos) return false;
+        size_t last = newline;
+        while (last > at && IsBlank(text[last - 1])) --last;
+        if (last > at && (text[last - 1] == '{' || text[last - 1] == '[')) return false;
+        size_t next = newline + 1;
+        while (next < text.size() && IsSpace(text[next])) ++next;
+        return next < text.size() && IndentOfLine(next) > indent;
     }
 
     /// Goes past a broken part to where reading can go on: a next member or entry, a closing bracket, or a line of

@@ -140,6 +140,12 @@ TEST(JsonSalvage, ABrokenValueCostsOnlyItself) {
          "/Slimes/0/Points/1/x",
          {"one", "two", "three"},
          {"gold", "pink", "raspberry"}},
+        // A tab of a deep member's indentation turned into a line break, and a changed byte of its value: the member
+        // stands at the level of the outermost ones, though the lines after it are deeper in.
+        {replaced("\t\t\t\t\t\"y\": -1,", "\t\n\t\"y\": -1x,"),
+         "/Slimes/0/Points/1/y",
+         {"one", "two", "three"},
+         {"gold", "pink", "raspberry"}},
         // A member's indentation changed into the outermost closing bracket, which only the text's last line holds.
         {unlocked, "/?", {"one", "two", "three"}, {"gold", "pink", "raspberry"}},
         // Zeros in place of the line break after a list's closing bracket and the start of the next line, and in
