@@ -218,11 +218,12 @@ private:
         return next >= text.size() || text[next] == ',' || text[next] == '\n' || IsClosing(text[next]);
     }
 
-    /// Whether a line after the one that holds `at` holds anything.
-    bool HasLineAfter(size_t at) const {
-        const size_t newline = text.find('\n', at);
-        return newline != text.npos &&
-               std::any_of(text.begin() + newline, text.end(), [](char c) { return !IsSpace(c); });
+    /// The first sign of the next line after the one that holds `at` that holds anything; the text's size if none.
+    size_t NextLineSign(size_t at) const {
+        size_t next = text.find('\n', at);
+        if (next == text.npos) return text.size();
+        while (next < text.size() && IsSpace(text[next])) ++next;
+        return next;
     }
 
     bool FirstOnLine(size_t at) const {
@@ -393,8 +394,7 @@ private:
             Lose();
             path.pop_back();
         }
-        size_t next = newline;
-        while (next < text.size() && IsSpace(text[next])) ++next;
+        const size_t next = NextLineSign(newline);
         if (next >= text.size()) {
             p = next;
             return true;
@@ -423,7 +423,8 @@ private:
         };
         if (IsClosing(c)) {
             // The outermost bracket closes the text: one with more lines after it is a changed byte.
-            if (indent == current.indent) return openings.size() == 1 && HasLineAfter(at) ? Line::None : Line::OwnClose;
+            if (indent == current.indent)
+                return openings.size() == 1 && NextLineSign(at) < text.size() ? Line::None : Line::OwnClose;
             return isOuter([&](const Opening& outer) { return outer.indent == indent; }) ? Line::Outer : Line::None;
         }
         if (!StartsValue(c)) return Line::None;
@@ -444,8 +445,7 @@ private:
         size_t last = newline;
         while (last > at && IsBlank(text[last - 1])) --last;
         if (last > at && (text[last - 1] == '{' || text[last - 1] == '[')) return false;
-        size_t next = newline + 1;
-        while (next < text.size() && IsSpace(text[next])) ++next;
+        const size_t next = NextLineSign(at);
         return next < text.size() && IndentOfLine(next) > indent;
     }
 
